@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/Orva48.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Sonavel");
-    window.show();
+    const QApplication application(argc, argv);
+    sonavel::COrva48App app;
+    app.InitInstance();
     return QApplication::exec();
 }

@@ -10,12 +10,16 @@ int ControlId(const QWidget& control) {
     return control.objectName().toInt();
 }
 
+MessageReceiver* ParentReceiver(const QWidget& control) {
+    return dynamic_cast<MessageReceiver*>(control.parent());
+}
+
 void SendToParent(const QWidget& control, const Message& message) {
-    if (auto* parent = dynamic_cast<MessageReceiver*>(control.parent())) parent->Receive(message);
+    if (MessageReceiver* parent = ParentReceiver(control)) parent->Receive(message);
 }
 
 void PostToParent(const QWidget& control, const Message& message) {
-    if (auto* parent = dynamic_cast<MessageReceiver*>(control.parent())) parent->Post(message);
+    if (MessageReceiver* parent = ParentReceiver(control)) parent->Post(message);
 }
 
 }  // namespace sonavel

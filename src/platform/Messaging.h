@@ -23,7 +23,8 @@ public:
 void SetControlId(QWidget& control, int id);
 int ControlId(const QWidget& control);
 
-// Both do nothing if the parent is no receiver, or no longer one because it is being destroyed.
+/// None if the parent is no receiver, or no longer one because it is being destroyed. Messages then go nowhere.
+MessageReceiver* ParentReceiver(const QWidget& control);
 void SendToParent(const QWidget& control, const Message& message);
 void PostToParent(const QWidget& control, const Message& message);
 

@@ -1,0 +1,59 @@
+#include "app/ChildFrm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScrollArea>
+
+#include "app/Orva48View.h"
+#include "app/OrvaCaptionView.h"
+#include "app/SmallViews.h"
+
+namespace sonavel {
+namespace {
+
+constexpr QRect kPlacement{-10, -10, 1010, 740};
+
+CFormView* NewView(ViewClass viewClass, const std::shared_ptr<COrva48Doc>& document) {
+    switch (viewClass) {
+        case ViewClass::Model4x8: return new COrva48View(document);
+        case ViewClass::Model3x6: return new COrva36View(document);
+        case ViewClass::Model2x4: return new COrva24View(document);
+        case ViewClass::StartPage: break;
+    }
+    return new OrvaCaptionView(document);
+}
+
+}  // namespace
+
+QString LiteralTitle(QString title) {
+    return title.replace("[*]", "[*][*]");
+}
+
+CChildFrame::CChildFrame(ViewClass viewClass, const std::shared_ptr<COrva48Doc>& document, MenuId menu)
+    : m_viewClass(viewClass), m_menu(menu), m_view(NewView(viewClass, document)) {
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_view);
+    setWidget(scroller);
+    setWindowIcon(QApplication::windowIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setGeometry(kPlacement);
+}
+
+void CChildFrame::SetCaption(const QString& caption) {
+    m_caption = caption;
+    setWindowTitle(LiteralTitle(caption));
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    // The dialog's modal loop may be running inside a handler of this very view.
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    m_view->OnClose();
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace sonavel

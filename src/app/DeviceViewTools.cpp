@@ -1,0 +1,67 @@
+// What a device view does for its tool dialogs.
+
+#include "app/DeviceView.h"
+#include "dialogs/DeviceDlg.h"
+#include "link/DeviceIdTable.h"
+
+namespace sonavel {
+
+void CDeviceView::OnDevice() {
+    if (!m_bConnected) return;
+    CDeviceDlg dialog(window(), m_nDeviceID);
+    if (dialog.exec() != QDialog::Accepted || !m_bConnected) return;
+
+    if (dialog.GetAction() == CDeviceDlg::Action::ChangeId) {
+        ChangeDeviceId(dialog.GetNewDeviceId());
+    } else {
+        SwitchDevice(dialog.GetReconnectDeviceId());
+    }
+}
+
+void CDeviceView::ChangeDeviceId(int id) {
+    if (id == m_nDeviceID) return;
+    DeviceIdTable::Instance().SetListed(id, true);
+    DeviceIdTable::Instance().SetListed(m_nDeviceID, false);
+    // In this order, since the unit still answers to its old ID.
+    m_ComData.Enqueue(m_pData->BuildDeviceIdFrame(id, false));
+    m_nDeviceID = id;
+    m_pData->SetDeviceId(id);
+    ShowDeviceIdAndPort();
+}
+
+void CDeviceView::SwitchDevice(int id) {
+    if (id == 0 || id == m_nDeviceID) return;
+    m_ComData.DropUnsent();
+    m_nDeviceID = id;
+    StartTalking();
+}
+
+void CDeviceView::CopyChannel(int source, int target, Side side) {
+    if (side == Side::Input) {
+        m_pData->GetInput(target).CopyFrom(m_pData->GetInput(source));
+        if (m_bConnected) m_ComData.Enqueue(m_pData->BuildInputBlockFrame(kLiveProgram, target));
+    } else {
+        m_pData->GetOutput(target).CopyFrom(m_pData->GetOutput(source));
+        if (m_bConnected) m_ComData.Enqueue(m_pData->BuildOutputBlockFrame(kLiveProgram, target));
+    }
+    m_pData->GetChannel(side, target).RecalcCurve();
+    Strip(side, target).Refresh();
+    m_editors.Reload(side, target);
+    m_graph.Redraw();
+}
+
+void CDeviceView::SendRequest(SubCode code) {
+    if (!m_bConnected) return;
+    switch (code) {
+        case SubCode::ProgramName: m_ComData.Enqueue(m_pData->BuildProgramNameFrame(kLiveProgram)); break;
+        case SubCode::InputSource: m_ComData.Enqueue(m_pData->BuildSourceFrame()); break;
+        case SubCode::TextB: m_ComData.Enqueue(m_pData->BuildTextBFrame()); break;
+        case SubCode::TextA: m_ComData.Enqueue(m_pData->BuildTextAFrame()); break;
+        case SubCode::ShortText: m_ComData.Enqueue(m_pData->BuildShortTextFrame()); break;
+        case SubCode::Backlight: m_ComData.Enqueue(m_pData->BuildBacklightFrame()); break;
+        case SubCode::Temperature: m_ComData.Enqueue(m_pData->BuildTemperatureFrame()); break;
+        default: break;
+    }
+}
+
+}  // namespace sonavel

@@ -1,0 +1,76 @@
+#include "controls/PrinterJob.h"
+
+#include <QCoreApplication>
+
+#include "base/Numbers.h"
+#include "platform/Prompts.h"
+#include "platform/Service.h"
+
+namespace sonavel {
+namespace {
+
+class AbortProcedure final : private QObject {
+public:
+    AbortProcedure() { QCoreApplication::instance()->installEventFilter(this); }
+
+    /// Lets timers and replies run. Returns false once the program has been told to quit.
+    bool Continue() const {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !m_quitting;
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Quit) m_quitting = true;
+        return false;
+    }
+
+    bool m_quitting = false;
+};
+
+}  // namespace
+
+bool CPrinterJob::DoPreparePrinting(PrintInfo& info) {
+    return Service<Prompts>::Get().SetUpPrinter(info.printer);
+}
+
+void CPrinterJob::PrintJob() {
+    PrintInfo info;
+    info.printer.setDocName(m_title);
+    if (!OnPreparePrinting(info, false)) return;
+
+    info.drawRect = QRect(0, 0, info.printer.width(), info.printer.height());
+    OnBeginPrinting(info);
+    QPainter painter;
+    const bool started = painter.begin(&info.printer);
+    if (started) {
+        if (!PrintPages(painter, info)) info.printer.abort();
+        painter.end();
+    }
+    OnEndPrinting(info);
+    if (!started) ShowMessage("Could not start print job.");
+}
+
+bool CPrinterJob::PrintPages(QPainter& painter, PrintInfo& info) {
+    const Range pages{info.minPage, info.maxPage == PrintInfo::kUnknownLastPage ? info.minPage : info.maxPage};
+    const QPageRanges chosen = info.printer.pageRanges();
+    int first = chosen.isEmpty() ? pages.min : pages.Clamp(chosen.firstPage());
+    int last = chosen.isEmpty() ? pages.max : pages.Clamp(chosen.lastPage());
+    if (info.printer.pageOrder() == QPrinter::LastPageFirst) std::swap(first, last);
+    const int step = last >= first ? 1 : -1;
+
+    AbortProcedure abortProcedure;
+    for (int page = first; page != last + step; page += step) {
+        // The dialog also takes lists such as "1,3".
+        if (page != first && page != last && !chosen.isEmpty() && !chosen.contains(page)) continue;
+        if (page != first && !info.printer.newPage()) return false;
+        info.currentPage = page;
+        painter.save();
+        OnPrint(painter, info);
+        painter.restore();
+        if (!abortProcedure.Continue()) return false;
+    }
+    return true;
+}
+
+}  // namespace sonavel
