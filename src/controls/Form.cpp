@@ -45,6 +45,9 @@ private:
 Form::Form(QWidget& window, DialogFont units, Keys keys)
     : m_window(window), m_units(units), m_inputFilter(new InputFilter(window, keys)) {
     window.setFont(SansFont(units.heightOf8Units));
+    if (window.windowType() == Qt::Dialog) {
+        window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
     window.installEventFilter(m_inputFilter);
     // Otherwise the first control would get the focus, and a stray key would edit it.
     if (keys == Keys::Direct) window.setFocus();
@@ -69,6 +72,10 @@ CSxGroupBox& Form::AddGroup(int id, const QRect& units, const QString& title) {
 }
 
 void Form::OnEdit(const QWidget& control, Handler handler) {
+    OnMove(control, [handler = std::move(handler)](int /*position*/) { handler(); });
+}
+
+void Form::OnMove(const QWidget& control, std::function<void(int)> handler) {
     m_editHandlers[ControlId(control)] = std::move(handler);
 }
 
@@ -81,7 +88,7 @@ void Form::Dispatch(const Message& message) {
     const bool isEdit = id == WM_COMMAND || id == WM_FADER_MOVING || id == WM_FADER_MOVED || id == WM_KNOB_MOVING ||
                         id == WM_KNOB_MOVED;
     const auto handler = m_editHandlers.find(message.wParam);
-    if (isEdit && handler != m_editHandlers.end()) handler->second();
+    if (isEdit && handler != m_editHandlers.end()) handler->second(message.lParam);
 }
 
 void Form::SetBackground(QColor color) {

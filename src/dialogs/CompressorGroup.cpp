@@ -100,7 +100,7 @@ void CompressorGroup::AddChoices(Form& form) {
         m_ratio.Show(ratio);
     });
 
-    form.AddGroup(kAutomaticGroup, {619, kTop, 44, kHeight}, "Compress");
+    form.AddGroup(kAutomaticGroup, {619, kTop, 44, kHeight}, "Compress").setAlignment(Qt::AlignHCenter);
     m_automatic.Add(kManual, {622, 44, 40, 10}, kManualLabel, "Manual").SetFontSize(kCrampedLineHeight);
     m_automatic.Add(kAuto, {622, 64, 40, 10}, kAutoLabel, "Auto").SetFontSize(kCrampedLineHeight);
     m_automatic.OnClick([this](int automatic) { OnAuto(automatic); });

@@ -33,7 +33,7 @@ void CrossoverColumn::AddFrequency(Form& form, const Layout& layout) {
     m_frequencyFader = &AddFader(form, layout.frequencyFaderId, {x + 10, 37}, FaderLook::Editor, kLogSteps);
     // The scale is coarser than a typed frequency, so a mere click on the thumb would otherwise change it.
     m_frequencyFader->SetNotifyOnRelease(false);
-    form.OnEdit(*m_frequencyFader, [this] { OnFrequencyFader(); });
+    form.OnMove(*m_frequencyFader, [this](int position) { OnFrequencyFader(position); });
 }
 
 void CrossoverColumn::AddCharacteristics(Form& form, const Layout& layout) {
@@ -80,8 +80,9 @@ void CrossoverColumn::ShowShape() {
     m_slopeList->setCurrentIndex(Filter().GetSlope());
 }
 
-void CrossoverColumn::OnFrequencyFader() {
-    const int wanted = m_frequencyFader->GetLogFreq();
+// Putting the fader back loses a step, so reading it anew for each waiting message would let the frequency creep down.
+void CrossoverColumn::OnFrequencyFader(int position) {
+    const int wanted = LogStepToFreq(kLogSteps.max - position);
     if (wanted == Filter().GetFreq()) return;
     StoreFrequency(wanted);
     if (m_highPass || Filter().GetFreq() != wanted) {

@@ -34,7 +34,7 @@ private:
     void ShowFrequency();
     void ShowShape();
 
-    void OnFrequencyFader();
+    void OnFrequencyFader(int position);
     void StoreFrequency(int wanted);
     void OnCharacteristicButton(Characteristic characteristic);
     void StoreSlope(int slope);
