@@ -7,6 +7,7 @@
 #include "app/Orva48View.h"
 #include "app/OrvaCaptionView.h"
 #include "app/SmallViews.h"
+#include "platform/Lifetime.h"
 
 namespace sonavel {
 namespace {
@@ -37,7 +38,7 @@ CChildFrame::CChildFrame(ViewClass viewClass, const std::shared_ptr<COrva48Doc>&
     scroller->setWidget(m_view);
     setWidget(scroller);
     setWindowIcon(QApplication::windowIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
+
     setGeometry(kPlacement);
 }
 
@@ -53,7 +54,11 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_view->OnClose();
+    // With this attribute the area forgets the window and activates the next; the deleting is left to us.
+    setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow::closeEvent(event);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    DeleteWhenIdle(*this);
 }
 
 }  // namespace sonavel

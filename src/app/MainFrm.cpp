@@ -48,7 +48,7 @@ CChildFrame& CMainFrame::OpenWindow(ViewClass viewClass, MenuId menu, const std:
 
 std::vector<CChildFrame*> CMainFrame::GetFrames() const {
     std::vector<CChildFrame*> frames;
-    // A closed window stays in the area, hidden, until it is deleted.
+    // A window that is closing is hidden before the area forgets it.
     for (QMdiSubWindow* child : m_area->subWindowList()) {
         auto* frame = dynamic_cast<CChildFrame*>(child);
         if (frame && !frame->isHidden()) frames.push_back(frame);

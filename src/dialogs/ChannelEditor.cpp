@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "platform/Convert.h"
+#include "platform/Lifetime.h"
 #include "platform/Placement.h"
 
 namespace sonavel {
@@ -80,7 +81,7 @@ void ChannelEditor::closeEvent(QCloseEvent* event) {
     m_closed = true;
     if (UsesGraph()) Graph().SetMode(GraphMode::Overview);
     View().OnEditorClosed(*this);
-    deleteLater();
+    DeleteWhenIdle(*this);
 }
 
 }  // namespace sonavel

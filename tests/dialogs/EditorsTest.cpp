@@ -275,6 +275,21 @@ TEST_F(Editors, TheGraphFollowsTheOperatorButNotAFocusThatIsHandedBack) {
     EXPECT_THAT(OpenEditors(), ElementsAre(&first));
 }
 
+TEST_F(Editors, AClosedEditorOutlivesAModalLoopThatMayStillBeUsingIt) {
+    Open(kTcp4x8);
+    const QPointer<QWidget> editor = &Editor(2030, "CH A");
+    editor->close();
+    OnNextDialog([&](QDialog&) {
+        Settle();
+        EXPECT_TRUE(editor);
+    });
+    frame->Receive({WM_COMMAND, ID_APP_ABOUT});
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return !editor;
+    }));
+}
+
 TEST_F(Editors, TheHiddenControlsWorkToo) {
     Open(kTcp4x8);
     QWidget& editor = Editor(2070, "Out1");

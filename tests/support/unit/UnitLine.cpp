@@ -12,7 +12,6 @@ namespace sonavel::test {
 void UnitLine::OnBytes(const QByteArray& bytes) {
     m_pending += bytes;
     while (const auto request = TakeRequest()) {
-        ++requestCount;
         for (SimulatedUnit* unit : units) {
             auto reply = unit->Handle(*request);
             if (!reply) continue;
@@ -66,7 +65,7 @@ TcpLine::TcpLine(SimulatedUnit& unit, quint32 firstHost) {
 }
 
 void TcpLine::Send(const Block& bytes) {
-    if (!m_peer || m_peer->state() != QAbstractSocket::ConnectedState) return;
+    if (!HasPeer()) return;
     m_peer->write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     m_peer->flush();
 }

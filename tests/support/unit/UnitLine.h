@@ -25,7 +25,6 @@ public:
     std::chrono::milliseconds delay{0};
     std::size_t pieceSize = 0;  ///< If not 0, replies go out in pieces of this size, a millisecond apart.
     std::function<void(Block& reply)> corrupt;
-    int requestCount = 0;
 
 protected:
     void OnBytes(const QByteArray& bytes);
@@ -44,6 +43,7 @@ public:
     explicit TcpLine(SimulatedUnit& unit, quint32 firstHost = 0);
 
     QString GetAddress() const { return m_server.serverAddress().toString(); }
+    bool HasPeer() const { return m_peer && m_peer->state() == QAbstractSocket::ConnectedState; }
     void StopListening() { m_server.close(); }
     void Send(const Block& bytes) override;
     void HangUp() override;
