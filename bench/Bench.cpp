@@ -93,7 +93,11 @@ double MeasureStart() {
     }
     const double floor = Median(empty.milliseconds);
     Report("start to painted start page", Median(program.milliseconds), "ms", floor, 1.5 * floor);
-    return empty.megabytes;
+    Launches loaded;
+    loaded.Add("sonavel-empty-window-loaded", QApplication::palette().color(QPalette::Window));
+    std::printf("  (an empty window takes %.1f MB bare, %.1f MB with our Qt modules and a font)\n", empty.megabytes,
+                loaded.megabytes);
+    return loaded.megabytes;
 }
 
 class PaintWatch final : public QObject {
@@ -139,13 +143,14 @@ void MeasureIdle(SimulatedUnit& unit) {
         }
     };
     idleSeconds(5);
-    const double memory = ResidentMb(QApplication::applicationPid());
     const std::clock_t cpu = std::clock();
     const double start = Now();
+    const double memory = ResidentMb(QApplication::applicationPid());
     idleSeconds(30);
+    const double growth = ResidentMb(QApplication::applicationPid()) - memory;
     Report("linked and idle: one core", 100.0 * (std::clock() - cpu) / CLOCKS_PER_SEC * 1000 / (Now() - start), "%", {},
            2);
-    Report("linked and idle: growth in 30 s", ResidentMb(QApplication::applicationPid()) - memory, "MB", {}, 0);
+    Report("linked and idle: growth in 30 s", growth * 1024, "kB", {}, 0);
 }
 
 // The floor is the longest pump tick seen on the wire meanwhile.

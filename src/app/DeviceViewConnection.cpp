@@ -99,7 +99,13 @@ void CDeviceView::StartPump() {
 }
 
 void CDeviceView::OnTimer() {
-    if (m_ComData.GetQueueCount() < kQueueTarget) m_ComData.Enqueue(m_pData->GetNextChangeFrame());
+    const int waiting = m_ComData.GetQueueCount();
+    if (waiting == 0) {
+        m_ComData.Enqueue(m_pData->GetNextChangeFrame());
+    } else if (waiting < kQueueTarget) {
+        // No level request here: from then on one would always be waiting, and hold up every edit by a tick.
+        if (auto change = m_pData->TakeChangeFrame()) m_ComData.Enqueue(std::move(*change));
+    }
     SendPump();
 }
 

@@ -149,6 +149,14 @@ TEST_P(Link, LeavingIsCleanWithEditorsOpenAndTextHalfTyped) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(Connection, OnAnIdleLinkAnEditIsTheVeryNextFrame) {
+    Start(kTcp4x8);
+    Tick(5);
+    Click(*view, 2110);
+    Tick();
+    EXPECT_EQ(Describe(unit.received.back()), "0 1.0.8: 00 00 4C 04 00 00 00 00");
+}
+
 TEST_F(Connection, ARefusedOrIncompleteAddressIsReportedAndRemembered) {
     Open(kTcp4x8);
     const QString refusing = tcp.GetAddress();

@@ -20,7 +20,8 @@ void PullToBottom(const QWidget& editor, int fader) {
 
 std::string Texts(const QWidget& editor, std::initializer_list<int> ids) {
     std::string texts;
-    for (const int id : ids) texts += (texts.empty() ? "" : "|") + TextOf(editor, id);
+    for (const int id : ids) texts += TextOf(editor, id) + '|';
+    texts.pop_back();
     return texts;
 }
 
