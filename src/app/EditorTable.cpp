@@ -30,7 +30,7 @@ void EditorTable::Open(EditorKind kind, int channel) {
     ChannelEditor*& editor = m_slots.at(SlotOf(kind, channel));
     if (!editor) editor = Create(kind);
     editor->SetChannel(channel);
-    editor->show();
+    editor->showNormal();
     // All editors open in the same place, so this one may lie beneath the others.
     editor->raise();
 }

@@ -186,7 +186,7 @@ void CCFStatic::DrawBandNumbers(QPainter& painter) const {
     const std::span<CFilter> bands = OfferedBands();
     for (std::size_t number = bands.size(); number > 0; --number) {
         const CFilter& band = bands[number - 1];
-        DrawMarker(painter, band, QString::number(number), band.GetHandles().main.rect.right == m_plot.right);
+        DrawMarker(painter, band, QString::number(number), band.GetHandles().main.rect.right >= m_plot.right);
     }
 }
 

@@ -53,6 +53,7 @@ void CNumEdit::SetValue(int index) {
 }
 
 void CNumEdit::ShowValue(int index) {
+    m_modified = false;
     SetValue(m_scale.range.Clamp(index));
     m_beyondRange = index != m_value;
     if (m_beyondRange) setText(ToQt(DisplayText(m_scale, index).value_or("")));
@@ -110,8 +111,7 @@ void CNumEdit::CommitTyping() {
 void CNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A menu only borrows the focus, the message box takes it a second time, and a dying window must be left alone.
-    const bool toMenu = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
-    if (toMenu || m_committing || !ParentReceiver(*this)) return;
+    if (event->reason() == Qt::PopupFocusReason || m_committing || !ParentReceiver(*this)) return;
 
     const QScopedValueRollback once(m_committing, true);
     CommitTyping();

@@ -23,8 +23,9 @@ public:
 
     /// An index outside the range is ignored.
     void SetValue(int index);
-    /// For what a unit or a file brought: beyond the range, the text is still the true one.
+    /// For what a unit or a file brought. It replaces any typing, and beyond the range its text is still the true one.
     void ShowValue(int index);
+    bool IsBeyondRange() const { return m_beyondRange; }
     /// Reads text that is still being typed, without committing it.
     int GetValue();
     bool IsModified() const { return m_modified; }

@@ -52,7 +52,7 @@ void CNumSpin::OnDeltaPos(int delta) {
     const int before = m_position;
     const int start = IsModified() ? GetPos() : m_position;
     m_position = m_range.Clamp(start + delta);
-    if (m_position != before || m_heldDelta == 0) m_pending = true;
+    if (m_position != before || m_buddy->IsBeyondRange() || m_heldDelta == 0) m_pending = true;
     m_buddy->SetValue(m_position);
     if (m_heldDelta == 0) CommitPending();
 }

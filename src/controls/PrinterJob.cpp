@@ -53,7 +53,10 @@ void CPrinterJob::PrintJob() {
 
 bool CPrinterJob::PrintPages(QPainter& painter, PrintInfo& info) {
     const Range pages{info.minPage, info.maxPage == PrintInfo::kUnknownLastPage ? info.minPage : info.maxPage};
-    const QPageRanges chosen = info.printer.pageRanges();
+    // Any other choice of pages is left to the print system, which must then be given them all.
+    const bool choosesHere =
+        info.printer.printRange() == QPrinter::PageRange || info.printer.outputFormat() == QPrinter::PdfFormat;
+    const QPageRanges chosen = choosesHere ? info.printer.pageRanges() : QPageRanges();
     int first = chosen.isEmpty() ? pages.min : pages.Clamp(chosen.firstPage());
     int last = chosen.isEmpty() ? pages.max : pages.Clamp(chosen.lastPage());
     if (info.printer.pageOrder() == QPrinter::LastPageFirst) std::swap(first, last);

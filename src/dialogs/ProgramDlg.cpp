@@ -37,13 +37,13 @@ CProgramDlg::CProgramDlg(QWidget* parent, DeviceViewInterface& view, CAudio_Data
 
 void CProgramDlg::AddDeviceGroup() {
     AddGroup(kDeviceGroup, {5, 3, 198, 161}, "Program");
-    m_deviceAction.Add(kRecallRadio, {13, 15, 103, 10}, "Recall program from Device ");
+    m_deviceAction.Add(kRecallRadio, {13, 15, 106, 10}, "Recall program from Device ");
     m_deviceAction.Add(kStoreRadio, {13, 27, 103, 10}, "Store program to Device");
     m_deviceAction.OnClick([this](int) {
         m_name->setReadOnly(!IsStoring());
         if (!IsStoring()) ShowSlot(m_slot);
     });
-    m_name = &Add<CCharEdit>(kNameField, {116, 19, 68, 12});
+    m_name = &Add<CCharEdit>(kNameField, {119, 19, 65, 12});
     m_name->setMaxLength(kProgramNameLength);
     m_name->setReadOnly(true);
     m_slotLabel = &AddLabel(kSlotLabel, {185, 21, 14, 8}, {}, Qt::AlignHCenter);

@@ -1,5 +1,8 @@
 // The change scan and the frame builders. A whole channel block is its single blocks laid end to end, so each piece
 // is written once. See docs/protocol.md.
+//
+// A file of another model can bring gains, delays and bandwidths that this unit does not have. The program keeps them,
+// but the unit is sent its own limit.
 
 #include "model/Audio_Data.h"
 
@@ -45,8 +48,8 @@ Payload MainBlock(const CAudio_Channel& channel, const ModelInfo& model, int sou
     return Payload()
         .Byte(channel.GetOn())
         .Byte(channel.GetPolarity())
-        .Word(channel.GetGain() + GainWordOffset(model))
-        .Word(channel.GetDelay())
+        .Word(model.Gain(channel.GetSide()).Clamp(channel.GetGain()) + GainWordOffset(model))
+        .Word(model.delay.Clamp(channel.GetDelay()))
         .Byte(sourceMask)
         .Byte(0);
 }
@@ -59,7 +62,7 @@ Payload BandBlock(const CFilter& band, const ModelInfo& model) {
     return Payload()
         .Word(band.GetFreq())
         .Word(band.GetFlat() ? kFlatBandWord : kParametricWordOffset + band.GetGainIndex())
-        .Word(band.GetBWIndex() * BandwidthWordStep(model))
+        .Word(model.bandwidth.Clamp(band.GetBWIndex()) * BandwidthWordStep(model))
         .Byte(band.GetSlopeByte())
         .Byte(band.GetBandTypeByte());
 }

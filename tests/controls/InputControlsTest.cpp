@@ -127,6 +127,21 @@ TEST_F(Field, AStepStartsFromTypedTextAndStopsAtTheLimit) {
     EXPECT_EQ(spin.GetPos(), 1465);
 }
 
+TEST_F(Field, WhatItShowsIsEitherCommittedOrCameFromItsOwner) {
+    Type(field, "20");
+    window.setFocus(Qt::MenuBarFocusReason);
+    EXPECT_THAT(window.Take(), ElementsAre(fieldCommit));
+
+    Type(field, "30");
+    spin.SetPos(1465);
+    field.ShowValue(9616);
+    window.setFocus();
+    EXPECT_EQ(field.text(), "9150.0");
+    EXPECT_THAT(window.Take(), IsEmpty());
+    Drag(spin, up, up);
+    EXPECT_THAT(window.Take(), ElementsAre(spinCommit));
+}
+
 TEST_F(Field, AModalWindowEndsAHold) {
     Press(spin, up);
     QDialog box(&window);

@@ -100,6 +100,15 @@ TEST_F(Program, ASmallModelHidesChannelsAndSendsTheSameWordsForItsOwnScales) {
     EXPECT_THAT(Changes(), ElementsAre("02 03 06: 00 00 4C 04 00 00 01 00", "02 03 00: 0A 00 58 02 27 01 00 00"));
 }
 
+TEST_F(Program, AnotherModelsValuesGoOutAsThisModelsLimits) {
+    input.SetGain(560);
+    EXPECT_THAT(Changes(), ElementsAre("01 02 08: 01 00 88 04 00 00 00 00"));
+    program.SetModel(ModelKind::Model2x4);
+    output.SetDelay(9616);
+    output.GetFilter(0).SetBWIndex(95);
+    EXPECT_THAT(Changes(), ElementsAre("02 03 06: 01 00 4C 04 B9 05 01 00", "02 03 00: 0A 00 58 02 27 01 00 00"));
+}
+
 TEST_F(Program, AutomaticTimesFollowTheHighPassAndLeaveTheManualOnes) {
     output.SetAttack(3);
     output.SetMode(1);
