@@ -22,6 +22,9 @@ public:
     const QString& GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption);
 
+    /// The size that Cascade gives the window.
+    QSize sizeHint() const override { return parentWidget() ? parentWidget()->size() * 0.8 : size(); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

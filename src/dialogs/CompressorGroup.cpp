@@ -4,11 +4,10 @@
 
 namespace sonavel {
 
-struct CompressorGroup::Column {
+struct CompressorColumn {
     const char* title;
     int x, width;
     int groupId, fieldId, faderId;
-    ValueScale scale;
     void (CAudio_OutData::*setter)(int);
 };
 
@@ -30,6 +29,13 @@ enum : int {
     kAutoLabel = 1633,
 };
 
+constexpr CompressorColumn kThreshold{"Threshold", 368, 48, 1123, 1126, 1129, &CAudio_OutData::SetThreshold};
+constexpr CompressorColumn kAttack{"Attack", 415, 48, 1124, 1127, 1130, &CAudio_OutData::SetAttack};
+constexpr CompressorColumn kRelease{"Release", 462, 55, 1125, 1128, 1131, &CAudio_OutData::SetRelease};
+constexpr CompressorColumn kClipLimit{"Clip Limit", 520, 48, 1132, 1135, 1138, &CAudio_OutData::SetClipLimit};
+constexpr CompressorColumn kRatio{"Ratio", 567, 48, 1133, 1628, 1629, &CAudio_OutData::SetRatio};
+static_assert(kClipLimit.x == CompressorGroup::kClipLimitX);
+
 constexpr int kTop = 2;
 constexpr int kHeight = 106;
 constexpr int kCrampedLineHeight = 14;
@@ -44,33 +50,15 @@ std::string ReleaseText(int attack, int release) {
 }  // namespace
 
 CompressorGroup::CompressorGroup(Form& form)
-    : m_threshold(AddColumn(form, {"Threshold",
-                                   368,
-                                   48,
-                                   1123,
-                                   1126,
-                                   1129,
-                                   {ValueKind::Scaled, kThresholdRange, kDbPerStep, kThresholdOffset},
-                                   &CAudio_OutData::SetThreshold})),
-      m_attack(AddColumn(
-          form, {"Attack", 415, 48, 1124, 1127, 1130, {ValueKind::Attack, kAttackRange}, &CAudio_OutData::SetAttack})),
-      m_release(AddColumn(
-          form,
-          {"Release", 462, 55, 1125, 1128, 1131, {ValueKind::OwnerText, kReleaseRange}, &CAudio_OutData::SetRelease})),
-      m_clipLimit(AddColumn(form, {"Clip Limit",
-                                   kClipLimitX,
-                                   48,
-                                   1132,
-                                   1135,
-                                   1138,
-                                   {ValueKind::Scaled, kClipLimitRange, kDbPerStep, kClipLimitOffset},
-                                   &CAudio_OutData::SetClipLimit})),
-      m_ratio(AddColumn(
-          form, {"Ratio", 567, 48, 1133, 1628, 1629, {ValueKind::Ratio, kRatioRange}, &CAudio_OutData::SetRatio})),
+    : m_threshold(AddColumn(form, kThreshold, {ValueKind::Scaled, kThresholdRange, kDbPerStep, kThresholdOffset})),
+      m_attack(AddColumn(form, kAttack, {ValueKind::Attack, kAttackRange})),
+      m_release(AddColumn(form, kRelease, {ValueKind::OwnerText, kReleaseRange})),
+      m_clipLimit(AddColumn(form, kClipLimit, {ValueKind::Scaled, kClipLimitRange, kDbPerStep, kClipLimitOffset})),
+      m_ratio(AddColumn(form, kRatio, {ValueKind::Ratio, kRatioRange})),
       m_mode(form),
       m_automatic(form) {
-    form.AddLabel(kThresholdUnit, {368, 28, 48, 8}, "dBu", Qt::AlignHCenter);
-    form.AddLabel(kAttackUnit, {415, 28, 48, 8}, "Ms", Qt::AlignHCenter);
+    form.AddLabel(kThresholdUnit, {kThreshold.x, 28, kThreshold.width, 8}, "dBu", Qt::AlignHCenter);
+    form.AddLabel(kAttackUnit, {kAttack.x, 28, kAttack.width, 8}, "Ms", Qt::AlignHCenter);
     for (const ValueFader& faderOnly : {m_release, m_ratio}) {
         faderOnly.GetField().setReadOnly(true);
         faderOnly.GetField().setFont(SansFont(kCrampedLineHeight));
@@ -78,14 +66,14 @@ CompressorGroup::CompressorGroup(Form& form)
     AddChoices(form);
 }
 
-ValueFader CompressorGroup::AddColumn(Form& form, const Column& column) {
+ValueFader CompressorGroup::AddColumn(Form& form, const CompressorColumn& column, const ValueScale& scale) {
     form.AddGroup(column.groupId, {column.x, kTop, column.width, kHeight}, column.title);
     const ValueFader::Layout layout{column.fieldId,
                                     {column.x + 4, 15, column.width - 8, 12},
                                     column.faderId,
                                     {column.x + column.width / 2 - 7, 37},
                                     FaderLook::Editor};
-    return {form, layout, column.scale, [this, setter = column.setter](int value) {
+    return {form, layout, scale, [this, setter = column.setter](int value) {
                 (m_output->*setter)(value);
                 ShowRelease();
             }};

@@ -8,6 +8,8 @@
 
 namespace sonavel {
 
+struct CompressorColumn;
+
 class CompressorGroup {
 public:
     /// Where the groups begin that the small models do not have, in dialog units.
@@ -21,9 +23,7 @@ public:
     void UpdateAutoTimes();
 
 private:
-    struct Column;
-
-    ValueFader AddColumn(Form& form, const Column& column);
+    ValueFader AddColumn(Form& form, const CompressorColumn& column, const ValueScale& scale);
     void AddChoices(Form& form);
     void ShowTimes();
     void ShowRelease();

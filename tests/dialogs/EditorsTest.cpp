@@ -276,6 +276,17 @@ TEST_F(Editors, TheGraphFollowsTheOperatorButNotAFocusThatIsHandedBack) {
     EXPECT_THAT(OpenEditors(), ElementsAre(&first));
 }
 
+TEST_F(Editors, APressThatWaitedBehindAMessageBoxDoesNotSetASpinRunning) {
+    Open(kTcp4x8);
+    QWidget& editor = Editor(2060, "EQ>>OUT1");
+    Type(Find(editor, 2310), "99999");
+    prompts.whileOpen = [&] { Release(editor, {1, 1}); };
+    Press(Find(editor, 1258), kSpinUp);
+    Tick(30);
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Out of Range"));
+    EXPECT_EQ(Texts(editor, {2310, 1252}), "30000|0.0");
+}
+
 TEST_F(Editors, AClosedEditorOutlivesAModalLoopThatMayStillBeUsingIt) {
     Open(kTcp4x8);
     const QPointer<QWidget> editor = &Editor(2030, "CH A");

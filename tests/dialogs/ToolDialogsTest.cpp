@@ -156,6 +156,13 @@ TEST_P(Tools, NothingIsQueuedWithoutALink) {
     EXPECT_EQ(view->GetLink().GetQueueCount(), 0);
 }
 
+TEST_F(ToolDialogs, TheSettingsThatNoDialogAsksForCanBeSentToo) {
+    Start(kTcp4x8);
+    for (const int code : {0, 1, 2, 17, 18, 21}) view->SendRequest(static_cast<SubCode>(code));
+    EXPECT_THAT(Writes(), ElementsAre("0 3.0.0: 15 bytes", "0 3.1.0: 00 E8 03 00 00 00 00 00", "0 3.17.0: 80 bytes",
+                                      "0 3.18.0: 20 20 20 20 20 20 20"));
+}
+
 TEST_F(ToolDialogs, TheSearchListsTheUnitsOfItsModelAndIgnoresASecondPress) {
     SimulatedUnit foreign(3, 5);
     SimulatedUnit second(2, 17);
