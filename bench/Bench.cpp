@@ -142,7 +142,8 @@ void MeasureIdle(SimulatedUnit& unit) {
             unit.received.clear();
         }
     };
-    idleSeconds(5);
+    // Memory settles only once Qt has flushed its caches for the first time, after half a minute.
+    idleSeconds(35);
     const std::clock_t cpu = std::clock();
     const double start = Now();
     const double memory = ResidentMb(QApplication::applicationPid());
