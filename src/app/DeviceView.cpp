@@ -2,13 +2,7 @@
 
 #include "app/DeviceView.h"
 
-#include <QPainter>
-
-#include "dialogs/CHSetupDlg.h"
-#include "dialogs/CopyDlg.h"
-#include "dialogs/DataViewDlg.h"
-#include "dialogs/InterfaceDlg.h"
-#include "dialogs/ProgramDlg.h"
+#include "controls/Painting.h"
 #include "platform/Convert.h"
 #include "platform/Prompts.h"
 #include "platform/QtTransports.h"
@@ -52,6 +46,8 @@ void CDeviceView::OnInitialUpdate() {
 void CDeviceView::OnActivateView() {
     // Another window on the same document may have changed it, and a stale fader would make the gain jump.
     if (GetDocument().use_count() > 1) ShowProgram();
+    // Edits made here travel over its link, for which it may have to take the port back.
+    if (CDeviceView* twin = GetLinkedTwin()) twin->OnActivateView();
 }
 
 void CDeviceView::OnClose() {
@@ -91,12 +87,12 @@ CStateButton& CDeviceView::AddDisplay(int id, int x, int width, const QString& t
 
 void CDeviceView::AddCommands() {
     m_connectionButton = &AddCommand(m_traits.connection, "Connection", [this] { OnConnection(); });
-    AddOpener(m_traits.dataView, "DataView", [this] { CDataViewDlg(window(), *m_pData, m_traits.kind).exec(); });
-    AddOpener(m_traits.device, "Device", [this] { OnDevice(); });
-    AddOpener(m_traits.program, "Program", [this] { CProgramDlg(window(), *this, *m_pData).exec(); });
-    AddOpener(m_traits.copy, "Copy", [this] { CCopyDlg(window(), *this, m_traits.kind).exec(); });
-    AddOpener(m_traits.interfaceSettings, "Interface", [this] { CInterfaceDlg(window(), *this, *m_pData).exec(); });
-    AddOpener(m_traits.boxName, "BoxName", [this] { CCHSetupDlg(window(), *this, *m_pData).exec(); });
+    AddOpener(m_traits.dataView, "DataView", &CDeviceView::OnDataView);
+    AddOpener(m_traits.device, "Device", &CDeviceView::OnDevice);
+    AddOpener(m_traits.program, "Program", &CDeviceView::OnProgram);
+    AddOpener(m_traits.copy, "Copy", &CDeviceView::OnCopy);
+    AddOpener(m_traits.interfaceSettings, "Interface", &CDeviceView::OnInterface);
+    AddOpener(m_traits.boxName, "BoxName", &CDeviceView::OnBoxName);
     AddCommand(m_traits.escape, "ESC", [this] { SendCommand(ID_START_PAGE); });
 }
 
@@ -106,12 +102,14 @@ CStateButton& CDeviceView::AddCommand(CommandButton place, const QString& captio
     return button;
 }
 
-void CDeviceView::AddOpener(CommandButton place, const QString& caption, const Handler& runDialog) {
+void CDeviceView::AddOpener(CommandButton place, const QString& caption, void (CDeviceView::*runDialog)()) {
     const bool sinks = place.id == m_traits.dataView.id || (m_traits.sinksOpeners && place.id != m_traits.device.id);
     CStateButton& button = AddCommand(place, caption, {});
-    OnClick(button, [&button, sinks, runDialog] {
+    OnClick(button, [this, &button, sinks, runDialog] {
         button.SetState(!sinks);
-        runDialog();
+        CDeviceView* twin = GetLinkedTwin();
+        ((twin ? twin : this)->*runDialog)();
+        if (twin) ShowProgram();
         button.SetState(true);
     });
 }
@@ -172,6 +170,7 @@ void CDeviceView::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), kBackground);
     painter.fillRect(ToQt(Rect{18, 5, width() - 105, 30}), kStatusStrip);
     painter.fillRect(ToQt(Rect{2, panelTop, width() - 15, height() - 10}), kDarkBackground);
+    if (m_traits.bordered) DrawBevel(painter, rect(), Qt::black, Qt::black);
 }
 
 }  // namespace sonavel

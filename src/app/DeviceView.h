@@ -54,6 +54,11 @@ protected:
     void ShowDeviceIdAndPort();
 
     // The connection, whichever road it takes.
+    /// Windows on one document share its change flags and its device ID, so only one of them may have a link. This is
+    /// the other window that has it, if there is one.
+    CDeviceView* GetLinkedTwin() const;
+    /// For a connect button: if another window has the link, brings that to the front and returns true.
+    bool TurnToLinkedTwin();
     virtual bool OpenSerialLink();
     virtual void CloseLink() { CloseSerialLink(); }
     virtual void WriteHead() { m_ComData.SendHead(); }
@@ -85,7 +90,7 @@ private:
     void InitControls();
     void AddStatusLine();
     void AddCommands();
-    void AddOpener(CommandButton place, const QString& caption, const Handler& runDialog);
+    void AddOpener(CommandButton place, const QString& caption, void (CDeviceView::*runDialog)());
     void AddStrips(Side side);
     ChannelStrip& Strip(Side side, int index);
     void RefreshChannelControls();
@@ -114,6 +119,11 @@ private:
     bool OpenBankFile();
     void SaveBankFile();
 
+    void OnDataView();
+    void OnProgram();
+    void OnCopy();
+    void OnInterface();
+    void OnBoxName();
     void OnDevice();
     void ChangeDeviceId(int id);
     void SwitchDevice(int id);

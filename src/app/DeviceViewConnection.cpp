@@ -15,7 +15,23 @@ constexpr int kQueueTarget = 2;
 
 }  // namespace
 
+CDeviceView* CDeviceView::GetLinkedTwin() const {
+    for (CFormView* view : GetDocumentViews()) {
+        auto* twin = dynamic_cast<CDeviceView*>(view);
+        if (twin && twin != this && twin->m_bConnected) return twin;
+    }
+    return nullptr;
+}
+
+bool CDeviceView::TurnToLinkedTwin() {
+    CDeviceView* twin = GetLinkedTwin();
+    if (twin) twin->ActivateWindow();
+    return twin != nullptr;
+}
+
 void CDeviceView::OnConnection() {
+    m_connectionButton->SetState(true);
+    if (TurnToLinkedTwin()) return;
     if (m_bConnected) {
         CloseLink();
         return;
@@ -73,9 +89,6 @@ void CDeviceView::StartTalking() {
     m_editors.CloseAll();
     m_pData->SetDeviceId(m_nDeviceID);
     ShowDeviceIdAndPort();
-    // Clearing the flags alone would let a crossover edited beforehand sweep the live system from its old value.
-    m_pData->EndCrossoverSweeps();
-    m_pData->ClearChangeFlags();
     SendAfterConnect();
     StartPump();
     RecallProgram(kLiveProgram);

@@ -1,10 +1,35 @@
 // What a device view does for its tool dialogs.
 
 #include "app/DeviceView.h"
+#include "dialogs/CHSetupDlg.h"
+#include "dialogs/CopyDlg.h"
+#include "dialogs/DataViewDlg.h"
 #include "dialogs/DeviceDlg.h"
+#include "dialogs/InterfaceDlg.h"
+#include "dialogs/ProgramDlg.h"
 #include "link/DeviceIdTable.h"
 
 namespace sonavel {
+
+void CDeviceView::OnDataView() {
+    CDataViewDlg(window(), *m_pData, m_traits.kind).exec();
+}
+
+void CDeviceView::OnProgram() {
+    CProgramDlg(window(), *this, *m_pData).exec();
+}
+
+void CDeviceView::OnCopy() {
+    CCopyDlg(window(), *this, m_traits.kind).exec();
+}
+
+void CDeviceView::OnInterface() {
+    CInterfaceDlg(window(), *this, *m_pData).exec();
+}
+
+void CDeviceView::OnBoxName() {
+    CCHSetupDlg(window(), *this, *m_pData).exec();
+}
 
 void CDeviceView::OnDevice() {
     if (!m_bConnected) return;

@@ -54,6 +54,10 @@ void CDeviceView::RunTransfer() {
 
 void CDeviceView::RecallProgram(int program) {
     if (!m_bConnected) return;
+    // An edit that is still waiting would go out behind the reads, and leave the unit different from the screen.
+    // Clearing the flags alone would let an edited crossover go on sweeping from its old value.
+    m_pData->EndCrossoverSweeps();
+    m_pData->ClearChangeFlags();
     EnqueueReads(program, kWholeChannel, true);
     RunTransfer();
 }

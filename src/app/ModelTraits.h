@@ -56,6 +56,7 @@ struct ModelTraits {
     StripRow outputs;
     StripHeights heights;
     int panelRise;  ///< The dark panel starts this many pixels above the middle of the window.
+    bool bordered;
 
     int resendTicks;  ///< An unanswered frame goes out once more on this tick.
     int giveUpTicks;

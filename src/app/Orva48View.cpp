@@ -72,16 +72,18 @@ void COrva48View::ShowInputSource(int source, bool send) {
     m_sourceDisplay->setText(ToQt(NameOf(std::array{"Analog", "Digital"}, m_pData->GetInputSource())));
     if (!send) return;
     if (m_bConnected) m_ComData.Enqueue(m_pData->BuildSystemFillFrame(SubCode::InputSource, source, kLiveProgram));
+    if (CDeviceView* twin = GetLinkedTwin()) twin->ShowInputSource(source, true);
     m_editors.RefreshInputSource();
 }
 
 void COrva48View::OnNetWork() {
+    m_networkButton->SetState(true);
+    if (TurnToLinkedTwin()) return;
     const bool wasNetwork = m_bNetwork;
     CloseLink();
     if (wasNetwork) return;
 
     CNetWorDlg dialog(window(), m_strIPAddress);
-    m_networkButton->SetState(true);
     if (dialog.exec() != QDialog::Accepted) return;
 
     m_strIPAddress = dialog.GetAddress();

@@ -116,7 +116,9 @@ void CCFStatic::EndGrabs() {
     handles.main.grabbed = handles.left.grabbed = handles.right.grabbed = false;
 }
 
+// A report that is still due must reach the editor that it is about.
 void CCFStatic::Deselect() {
+    Report();
     EndGrabs();
     m_selected = nullptr;
     SetHover(false);

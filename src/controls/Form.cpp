@@ -72,11 +72,11 @@ CSxGroupBox& Form::AddGroup(int id, const QRect& units, const QString& title) {
 }
 
 void Form::OnEdit(const QWidget& control, Handler handler) {
-    OnMove(control, [handler = std::move(handler)](int /*position*/) { handler(); });
+    m_editHandlers[ControlId(control)] = std::move(handler);
 }
 
-void Form::OnMove(const QWidget& control, std::function<void(int)> handler) {
-    m_editHandlers[ControlId(control)] = std::move(handler);
+void Form::OnDrag(const QWidget& control, std::function<void(int)> handler) {
+    m_dragHandlers[ControlId(control)] = std::move(handler);
 }
 
 void Form::OnClick(const QAbstractButton& button, Handler handler) {
@@ -87,8 +87,9 @@ void Form::Dispatch(const Message& message) {
     const MessageId id = message.id;
     const bool isEdit = id == WM_COMMAND || id == WM_FADER_MOVING || id == WM_FADER_MOVED || id == WM_KNOB_MOVING ||
                         id == WM_KNOB_MOVED;
-    const auto handler = m_editHandlers.find(message.wParam);
-    if (isEdit && handler != m_editHandlers.end()) handler->second(message.lParam);
+    const int control = message.wParam;
+    if (isEdit && m_editHandlers.contains(control)) m_editHandlers.at(control)();
+    if (id == WM_FADER_MOVING && m_dragHandlers.contains(control)) m_dragHandlers.at(control)(message.lParam);
 }
 
 void Form::SetBackground(QColor color) {

@@ -44,8 +44,8 @@ public:
 
     /// Runs when a field or spin commits and when a fader or knob reports.
     void OnEdit(const QWidget& control, Handler handler);
-    /// For a fader that the handler itself may move: gets the position as it was when the fader reported.
-    void OnMove(const QWidget& control, std::function<void(int position)> handler);
+    /// Instead of OnEdit: runs for the steps of a fader's drag only, with the position that each reported.
+    void OnDrag(const QWidget& control, std::function<void(int position)> handler);
     void OnClick(const QAbstractButton& button, Handler handler);
 
     const DialogFont& GetUnits() const { return m_units; }
@@ -63,7 +63,8 @@ private:
     QWidget& m_window;
     DialogFont m_units;
     QObject* m_inputFilter;
-    std::map<int, std::function<void(int)>> m_editHandlers;
+    std::map<int, Handler> m_editHandlers;
+    std::map<int, std::function<void(int)>> m_dragHandlers;
 };
 
 template <class Window>

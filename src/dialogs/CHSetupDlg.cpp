@@ -34,8 +34,9 @@ void CCHSetupDlg::AddChannel(int place, CAudio_Channel& channel, bool shown) {
     label.setHidden(!shown);
     field.setHidden(!shown);
 
-    OnEdit(field, [this, &field, &channel, index] {
-        if (!field.isModified()) return;
+    OnEdit(field, [this, &field, &channel, index, stored = field.text()]() mutable {
+        if (field.text() == stored) return;
+        stored = field.text();
         channel.SetName(FromQt(field.text()));
         if (channel.GetSide() == Side::Input) {
             m_view.ShowInputName(index);

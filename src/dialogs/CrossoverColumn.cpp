@@ -31,9 +31,9 @@ void CrossoverColumn::AddFrequency(Form& form, const Layout& layout) {
     });
 
     m_frequencyFader = &AddFader(form, layout.frequencyFaderId, {x + 10, 37}, FaderLook::Editor, kLogSteps);
-    // The scale is coarser than a typed frequency, so a mere click on the thumb would otherwise change it.
+    // The scale is coarser than a typed frequency, so a mere click on the thumb, or a key, would otherwise lower it.
     m_frequencyFader->SetNotifyOnRelease(false);
-    form.OnMove(*m_frequencyFader, [this](int position) { OnFrequencyFader(position); });
+    form.OnDrag(*m_frequencyFader, [this](int position) { OnFrequencyFader(position); });
 }
 
 void CrossoverColumn::AddCharacteristics(Form& form, const Layout& layout) {

@@ -105,6 +105,19 @@ TEST_F(Shell, ANewWindowSharesTheProgramAndChangesNothingInIt) {
     }
 }
 
+TEST_F(Shell, ASecondWindowOnALinkedDocumentWorksThroughTheFirstOnesLink) {
+    Start(kTcp4x8);
+    CDeviceView* first = view;
+    Command(ID_WINDOW_NEW);
+    InDialog(road.copy, [](QDialog& dialog) { Click(dialog, 1); });
+    EXPECT_EQ(TextOf(*view, 2341), "Left");
+    Click(Editor(2030, "CH A"), 1322);
+    Click(*view, 1813);
+    EXPECT_EQ(&frame->GetActiveFrame()->GetView(), first);
+    view = first;
+    EXPECT_THAT(Writes(), ElementsAre("0 1.1.0: 96 bytes", "0 3.1.0: 01 01 01 01 01 01 01 01"));
+}
+
 TEST_F(Shell, TheEditCommandsWorkInFieldsAndEscOnlyCommits) {
     Open(kTcp4x8);
     Type(Find(*view, 2090), "-4");

@@ -61,6 +61,14 @@ TEST_P(Transfer, AProgramFileGoesLiveBehindMutedInputsAndLeavesNoStaleSweep) {
     EXPECT_THAT(Writes(), ElementsAre("0 2.0.7: 4C 04 02 00 30 75 02 00", "0 2.0.7: 4C 04 02 00 30 75 02 00"));
 }
 
+TEST_P(Transfer, AnEditStillWaitingDoesNotFollowARecall) {
+    Start(GetParam());
+    Enter(*view, road.outGain, "12");
+    view->RecallProgram(1);
+    EXPECT_THAT(Writes(), IsEmpty());
+    EXPECT_EQ(TextOf(*view, road.outGain), "-1.0");
+}
+
 TEST_F(Files, AFileThatFailsToReadChangesAndSendsNothing) {
     Start(kTcp4x8);
     const QString cut = folder.filePath("cut.dia31");

@@ -99,6 +99,7 @@ TEST_P(EachModel, ACrossoverJumpSweepsAndTheHighPassNeverPassesTheLowPass) {
     EXPECT_EQ(Texts(editor, {1100, 1115}), "500|500");
     Writes();
 
+    QTest::keyClick(&Find(editor, 1121), Qt::Key_Up);
     Click(editor, 1617);
     EXPECT_FALSE(Find<CStateButton>(editor, 1617).GetState());
     EXPECT_THAT(Writes(), IsEmpty());
@@ -109,7 +110,7 @@ TEST_P(EachModel, ACrossoverJumpSweepsAndTheHighPassNeverPassesTheLowPass) {
     EXPECT_THAT(Writes(), ElementsAre("0 2.2.7: F4 01 00 02 F4 01 01 03"));
 
     Drag(Graph(), HandleOf(Program().GetOutput(2).GetLPF()), {2000, 100});
-    Tick(3);
+    Editor(road.inEq, "GEQ>>CHA");
     EXPECT_EQ(TextOf(editor, 1115), "30000");
 }
 

@@ -86,6 +86,7 @@ TEST_P(Tools, OnlyChangedNamesAreStoredTheLastOneOnClosing) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
         Type(Find(dialog, 1152), "<b>x");
+        QTest::sendKeyEvent(QTest::Click, &Find(dialog, 1152), Qt::Key_unknown, QString("é"), {});
     });
     EXPECT_EQ(TextOf(*view, road.inName + 1), "<b>x");
     EXPECT_THAT(Writes(), ElementsAre("0 1.1.11: 3C 62 3E 78 00 00 00 00", "0 2.2.9: 31 30 30 25 73 36 37 38"));
