@@ -100,9 +100,11 @@ private:
     void OnConnection();
     void RestLed();
     void OnTimer();
+    void WatchRead();
     void SendPump();
 
     void OnSerialEvent(int events);
+    bool EndRead();
     void OnLiveDone();
     void OnBankDone(int program);
     void CopySettings();
@@ -116,6 +118,9 @@ private:
     void EnqueueInputBlocks(const CAudio_Data& source, int program, bool last);
     void EnqueueMutes();
     void RunTransfer();
+    /// A read outlasts its box, which closes on the last request. Whatever uses or replaces the whole program first
+    /// waits here for the last answer. Returns whether the link is up.
+    bool AwaitRead();
     bool OpenBankFile();
     void SaveBankFile();
 
@@ -133,6 +138,7 @@ private:
     CStateButton* m_idDisplay = nullptr;
     CDynamicLED* m_led = nullptr;
     bool m_bTransferRunning = false;
+    bool m_settingsDue = false;
     CDisplayDlg m_DisplayDlg{this, m_bTransferRunning};
     Timer m_pump{[this] { OnTimer(); }};
 };

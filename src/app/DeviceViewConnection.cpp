@@ -2,16 +2,12 @@
 
 #include "app/DeviceView.h"
 #include "dialogs/ConnectDlg.h"
-#include "platform/Prompts.h"
 
 namespace sonavel {
 namespace {
 
 constexpr std::chrono::milliseconds kPumpPeriod{100};
 constexpr std::chrono::milliseconds kLedPeriod{600};
-
-/// With more waiting, a change stays a flag, so that of many quick edits only the last is sent.
-constexpr int kQueueTarget = 2;
 
 }  // namespace
 
@@ -102,6 +98,7 @@ void CDeviceView::SendAfterConnect() {
         m_ComData.Enqueue(m_pData->BuildSystemReadFrame(SubCode::ProgramName, program));
     }
     // The temperature comes last: its reply is what makes the view take over all of these.
+    m_settingsDue = true;
     for (const SubCode code : {SubCode::TextB, SubCode::Backlight, SubCode::InputSource, SubCode::Temperature}) {
         m_ComData.Enqueue(m_pData->BuildSystemReadFrame(code, kLiveProgram));
     }
@@ -111,22 +108,31 @@ void CDeviceView::StartPump() {
     m_pump.Start(kPumpPeriod);
 }
 
+// A change stays a flag until its frame can go out at once. A frame that waited could carry values since replaced.
 void CDeviceView::OnTimer() {
-    const int waiting = m_ComData.GetQueueCount();
-    if (waiting == 0) {
-        m_ComData.Enqueue(m_pData->GetNextChangeFrame());
-    } else if (waiting < kQueueTarget) {
-        // No level request here: from then on one would always be waiting, and hold up every edit by a tick.
-        if (auto change = m_pData->TakeChangeFrame()) m_ComData.Enqueue(std::move(*change));
+    if (m_ComData.GetQueueCount() == 0) {
+        const ReadKind reading = m_ComData.GetRead().GetKind();
+        if (reading != ReadKind::None) WatchRead();
+        const bool aboutToBeReplaced = reading == ReadKind::Live;
+        m_ComData.Enqueue(aboutToBeReplaced ? m_pData->BuildLevelRequestFrame() : m_pData->GetNextChangeFrame());
     }
     SendPump();
+}
+
+// Ends a read whose last block does not come as if it had. Posted, since a box opened from a tick would stop the pump.
+void CDeviceView::WatchRead() {
+    PendingRead& read = m_ComData.GetRead();
+    read.NoteFrameBehind();
+    if (!read.IsOverdue()) return;
+    Post(read.GetKind() == ReadKind::Live ? Message{WM_LINK_LIVE_DONE}
+                                          : Message{WM_LINK_BANK_DONE, kStoredProgramCount});
 }
 
 void CDeviceView::SendPump() {
     CSendData& head = m_ComData.GetHead();
     if (head.GetUnsent()) {
         WriteHead();
-        head.SetUnsent(false);
+        m_ComData.MarkHeadSent();
         if (head.GetBulk() && (head.GetLastOfStore() || head.GetLastOfRead())) m_bTransferRunning = false;
         return;
     }
@@ -136,9 +142,7 @@ void CDeviceView::SendPump() {
         WriteHead();
         if (m_traits.resendResetsParser) m_ComData.ResetParser();
     } else if (head.GetTicks() > m_traits.giveUpTicks) {
-        const char* message = GetGiveUpMessage();
-        CloseLink();
-        ShowMessage(message);
+        RejectUnit(GetGiveUpMessage());
     }
 }
 

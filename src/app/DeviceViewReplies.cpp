@@ -33,11 +33,28 @@ void CDeviceView::OnSerialEvent(int events) {
     if (events & kSerialBytesReceived) m_ComData.ReadSerial();
 }
 
+/// Returns whether every block has come.
+bool CDeviceView::EndRead() {
+    m_bTransferRunning = false;
+    return std::exchange(m_ComData.GetRead(), PendingRead()).IsComplete();
+}
+
 void CDeviceView::OnLiveDone() {
+    if (!m_ComData.GetRead().MayEnd(ReadKind::Live)) return;
+    // The next edit would send what the window has in place of the missing block.
+    if (!EndRead()) {
+        RejectUnit(GetGiveUpMessage());
+        return;
+    }
+    if (m_settingsDue) CopySettings();
+
     const CAudio_Data& received = m_ComData.GetReceiveProgram();
     const ModelInfo& model = InfoOf(m_traits.kind);
     for (int index = 0; index < model.inputs; ++index) m_pData->GetInput(index).CopyFrom(received.GetInput(index));
     for (int index = 0; index < model.outputs; ++index) m_pData->GetOutput(index).CopyFrom(received.GetOutput(index));
+    // What was edited before is gone from the screen. Clearing the flags alone would let a crossover go on sweeping.
+    m_pData->EndCrossoverSweeps();
+    m_pData->ClearChangeFlags();
 
     const std::string& name = m_pData->GetName();
     SetMainTitle(ModelCaption(m_traits.kind) + (name.empty() ? "" : m_traits.liveCaptionJoint) + name);
@@ -45,14 +62,20 @@ void CDeviceView::OnLiveDone() {
 }
 
 void CDeviceView::OnBankDone(int program) {
-    if (program < 1 || program > kStoredProgramCount) return;
-    BankRecord& record = m_ComData.GetBankRecord();
-    record.name = m_strProgramNames[program];
-    GetBank()[program - 1] = record;
-    if (program == kStoredProgramCount) SaveBankFile();
+    if (program != kStoredProgramCount || !m_ComData.GetRead().MayEnd(ReadKind::Bank)) return;
+    if (!EndRead()) {
+        ShowMessage("Not all programs were received");
+        return;
+    }
+    for (int number = 1; BankRecord & record : GetBank()) {
+        record = m_ComData.GetBankRecord(number);
+        record.name = m_strProgramNames[number++];
+    }
+    SaveBankFile();
 }
 
 void CDeviceView::CopySettings() {
+    m_settingsDue = false;
     m_pData->CopySettingsFrom(m_ComData.GetReceiveProgram());
     m_pData->SetInputSource(m_ComData.GetInputSource());
     m_strProgramNames = m_ComData.GetProgramNames();

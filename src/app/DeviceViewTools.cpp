@@ -55,13 +55,14 @@ void CDeviceView::ChangeDeviceId(int id) {
 }
 
 void CDeviceView::SwitchDevice(int id) {
-    if (id == 0 || id == m_nDeviceID) return;
+    if (id == 0 || id == m_nDeviceID || !AwaitRead()) return;
     m_ComData.DropUnsent();
     m_nDeviceID = id;
     StartTalking();
 }
 
 void CDeviceView::CopyChannel(int source, int target, Side side) {
+    AwaitRead();
     if (side == Side::Input) {
         m_pData->GetInput(target).CopyFrom(m_pData->GetInput(source));
         if (m_bConnected) m_ComData.Enqueue(m_pData->BuildInputBlockFrame(kLiveProgram, target));

@@ -52,18 +52,20 @@ void CDeviceView::RunTransfer() {
     m_DisplayDlg.exec();
 }
 
+bool CDeviceView::AwaitRead() {
+    while (m_ComData.GetRead().GetKind() != ReadKind::None) RunTransfer();
+    return m_bConnected;
+}
+
 void CDeviceView::RecallProgram(int program) {
-    if (!m_bConnected) return;
-    // An edit that is still waiting would go out behind the reads, and leave the unit different from the screen.
-    // Clearing the flags alone would let an edited crossover go on sweeping from its old value.
-    m_pData->EndCrossoverSweeps();
-    m_pData->ClearChangeFlags();
+    if (!AwaitRead()) return;
+    m_ComData.GetRead() = PendingRead(ReadKind::Live);
     EnqueueReads(program, kWholeChannel, true);
     RunTransfer();
 }
 
 void CDeviceView::StoreProgram(int program) {
-    if (!m_bConnected) return;
+    if (!AwaitRead()) return;
     SetMainTitle(m_traits.storeCaption + m_pData->GetName());
     m_ComData.Enqueue(m_pData->BuildProgramNameFrame(program));
     if (program == kLiveProgram) {
@@ -78,7 +80,8 @@ void CDeviceView::StoreProgram(int program) {
 }
 
 void CDeviceView::ReadBank() {
-    if (!m_bConnected) return;
+    if (!AwaitRead()) return;
+    m_ComData.GetRead() = PendingRead(ReadKind::Bank);
     for (int program = 1; program <= kStoredProgramCount; ++program) {
         EnqueueReads(program, kStoredChannel, program == kStoredProgramCount);
     }
@@ -86,7 +89,7 @@ void CDeviceView::ReadBank() {
 }
 
 void CDeviceView::SendBankFromFile() {
-    if (!m_bConnected || !OpenBankFile()) return;
+    if (!AwaitRead() || !OpenBankFile()) return;
     // Without a pump, nothing would ever close the transfer box.
     if (!m_bConnected) return;
 
@@ -114,6 +117,7 @@ void CDeviceView::SaveBankFile() {
 }
 
 void CDeviceView::OpenProgramFile() {
+    AwaitRead();
     const QString path = ChooseFileToOpen(m_traits.programFile);
     if (path.isEmpty() || !LoadFile(*GetDocument(), m_traits.programFile, path)) return;
     SetMainTitle(m_traits.fileCaption + m_pData->GetName());
@@ -122,6 +126,7 @@ void CDeviceView::OpenProgramFile() {
 }
 
 void CDeviceView::SaveProgramFile() {
+    AwaitRead();
     const QString path = ChooseFileToSave(m_traits.programFile);
     if (path.isEmpty() || !SaveFile(*GetDocument(), m_traits.programFile, path)) return;
     SetMainTitle(m_traits.fileCaption + m_pData->GetName());

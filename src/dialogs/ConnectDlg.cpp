@@ -75,6 +75,7 @@ void CConnectDlg::OnSearchId() {
             query.SetSearchId(id);
             link.Enqueue(std::move(query));
         }
+        m_ticksAfterLastQuery = 0;
         m_searchTimer.Start(kSearchPeriod);
     }
     m_progress->SetPos(0);
@@ -83,16 +84,16 @@ void CConnectDlg::OnSearchId() {
 
 void CConnectDlg::OnSearchTimer() {
     CComData& link = m_owner.link;
-    // A late reply from another unit can take the last query with it.
+    // A late reply from another unit can take the last query with it, whose own unit is still given its time.
     if (link.GetQueueCount() == 0) {
-        OnSearchDone();
+        if (++m_ticksAfterLastQuery > kSearchPatienceTicks) OnSearchDone();
         return;
     }
 
     CSendData& query = link.GetHead();
     if (query.GetUnsent()) {
         link.SendHead();
-        query.SetUnsent(false);
+        link.MarkHeadSent();
         m_progress->SetPos(query.GetSearchId());
         return;
     }

@@ -39,6 +39,7 @@ private:
     DropList* m_ports = nullptr;
     DropList* m_ids = nullptr;
     CGradientProgressCtrl* m_progress = nullptr;
+    int m_ticksAfterLastQuery = 0;
     Timer m_searchTimer{[this] { OnSearchTimer(); }};
 };
 

@@ -7,13 +7,22 @@ namespace {
 
 constexpr int kBaudRate = 9600;
 
+bool IsAnswer(const Frame& reply) {
+    const FrameKind kind = reply.header.kind;
+    const FrameGroup group = reply.header.group;
+    if (kind == FrameKind::Acknowledge || kind == FrameKind::OtherAcknowledge) return true;
+    return kind == FrameKind::Data && group >= FrameGroup::Input && group <= FrameGroup::System;
+}
+
 }  // namespace
 
 CComData::CComData(std::unique_ptr<SerialPort> port, AlertHandler alert)
     : m_port(std::move(port)), m_alert(std::move(alert)) {
-    for (BankOutputRecord& output : m_bankRecord.outputs) {
-        output.highPass.frequency = kFrequencyRange.min;
-        output.lowPass.frequency = kFrequencyRange.max;
+    for (BankRecord& record : m_bank) {
+        for (BankOutputRecord& output : record.outputs) {
+            output.highPass.frequency = kFrequencyRange.min;
+            output.lowPass.frequency = kFrequencyRange.max;
+        }
     }
     DeviceIdTable::Instance().ListAll();
 }
@@ -54,7 +63,17 @@ void CComData::ReadSerial() {
 }
 
 void CComData::ReceiveBytes(ByteView chunk) {
-    if (const auto reply = m_assembler.Feed(chunk)) Dispatch(*reply);
+    // The head is answered first, so that the pump goes on behind whatever box or dialog follows.
+    for (Frame& reply : m_assembler.Feed(chunk)) {
+        if (IsAnswer(reply) && !m_queue.empty() && !GetHead().GetUnsent()) DropHead();
+        m_replies.push_back(std::move(reply));
+    }
+    // What arrives inside such a box lines up behind the rest of this chunk.
+    while (!m_replies.empty()) {
+        const Frame reply = std::move(m_replies.front());
+        m_replies.pop_front();
+        Dispatch(reply);
+    }
 }
 
 int CComData::Enqueue(CSendData item) {
@@ -62,9 +81,17 @@ int CComData::Enqueue(CSendData item) {
     return GetQueueCount() - 1;
 }
 
+void CComData::MarkHeadSent() {
+    CSendData& head = GetHead();
+    head.SetUnsent(false);
+    if (head.GetIdCheck()) m_idCheckDue = true;
+    if (head.GetLastOfRead()) m_read.NoteLastRequest();
+    const auto request = DecodeFrame(head.GetBytes());
+    if (request && request->header.kind == FrameKind::Read && ModelHas(request->header)) m_read.Expect(request->header);
+}
+
 int CComData::DropHead() {
     if (!m_queue.empty()) m_queue.pop_front();
-    ++m_headNumber;
     return GetQueueCount();
 }
 
@@ -78,30 +105,21 @@ void CComData::DropUnsent() {
 
 void CComData::ClearQueue() {
     m_queue.clear();
-    ++m_headNumber;
+    m_read = PendingRead();
+    m_idCheckDue = false;
 }
 
 void CComData::Dispatch(const Frame& reply) {
-    const FrameKind kind = reply.header.kind;
-    if (kind == FrameKind::Acknowledge || kind == FrameKind::OtherAcknowledge) DropHead();
-    if (kind != FrameKind::Data) return;
-
+    if (reply.header.kind != FrameKind::Data) return;
     switch (reply.header.group) {
         case FrameGroup::Input: OnInputReply(reply); break;
         case FrameGroup::Output: OnOutputReply(reply); break;
-        case FrameGroup::System: OnSystemReply(reply); break;
+        case FrameGroup::System: DecodeSystem(reply); break;
     }
 }
 
-// A channel reply answers the head first, so that the pump goes on behind whatever box or dialog follows.
 void CComData::OnInputReply(const Frame& reply) {
-    DropHead();
-    if (reply.payload.size() != kInputBlockSize) {
-        ReportWrongLength("输入数据长度错误");
-        return;
-    }
-    if (reply.header.channel >= kInputCount) return;
-
+    if (!AcceptBlock(reply, Side::Input)) return;
     if (reply.header.parameter == kStoredChannel) {
         DecodeBankInput(reply);
     } else {
@@ -110,16 +128,9 @@ void CComData::OnInputReply(const Frame& reply) {
 }
 
 void CComData::OnOutputReply(const Frame& reply) {
-    DropHead();
-    const bool stored = reply.header.parameter == kStoredChannel;
-    if (reply.payload.size() != kOutputBlockSize) {
-        if (stored) ReportWrongLength("接收输出数据长度错误");
-        return;
-    }
-    if (reply.header.channel >= kOutputCount) return;
-
+    if (!AcceptBlock(reply, Side::Output)) return;
     const bool last = reply.header.channel == m_outputCount - 1;
-    if (stored) {
+    if (reply.header.parameter == kStoredChannel) {
         DecodeBankOutput(reply);
         if (last) Notify(WM_LINK_BANK_DONE, reply.header.program);
     } else {
@@ -128,12 +139,25 @@ void CComData::OnOutputReply(const Frame& reply) {
     }
 }
 
-// The decoder needs the head and tells the windows itself. By the time they return, another item may be in front.
-void CComData::OnSystemReply(const Frame& reply) {
-    const bool expected = !m_queue.empty();
-    const unsigned answered = m_headNumber;
-    DecodeSystem(reply);
-    if (expected && m_headNumber == answered) DropHead();
+/// Returns whether the block can be decoded, in which case it counts as arrived.
+bool CComData::AcceptBlock(const Frame& reply, Side side) {
+    const FrameHeader& header = reply.header;
+    const bool input = side == Side::Input;
+    if (reply.payload.size() != (input ? kInputBlockSize : kOutputBlockSize)) {
+        if (ModelHas(header)) ReportWrongLength(input ? "输入数据长度错误" : "接收输出数据长度错误");
+        return false;
+    }
+    if (header.channel >= ChannelCount(side)) return false;
+    if (header.parameter == kStoredChannel && !Range{1, kStoredProgramCount}.Contains(header.program)) return false;
+    m_read.Arrived(header);
+    return true;
+}
+
+// Every transfer covers twelve channels, but a unit may answer as it likes for those that it lacks.
+bool CComData::ModelHas(const FrameHeader& header) const {
+    const ModelInfo& model = m_receiveProgram.GetModelInfo();
+    return (header.group == FrameGroup::Input && header.channel < model.inputs) ||
+           (header.group == FrameGroup::Output && header.channel < model.outputs);
 }
 
 // A unit that gets one block wrong gets them all wrong; one box at a time is enough.

@@ -1,5 +1,6 @@
 // The link between one device view and one unit: the serial port, the send queue, and everything that the unit's
-// replies have said. Owned by the view, whose pump decides when the head goes out. Any sound reply answers the head.
+// replies have said. Owned by the view, whose pump decides when the head goes out. Any sound reply answers the head
+// once that has been sent.
 //
 // The windows that get its messages may close the port, clear the queue or run a modal loop in which more bytes
 // arrive. They must not destroy the link.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "link/FrameAssembler.h"
+#include "link/PendingRead.h"
 #include "link/SendDataQueue.h"
 #include "link/Transports.h"
 #include "model/Audio_Data.h"
@@ -43,11 +45,16 @@ public:
     int GetQueueCount() const { return static_cast<int>(m_queue.size()); }
     /// The queue must not be empty.
     CSendData& GetHead() { return m_queue.at(0); }
+    /// For whoever has written the head for the first time.
+    void MarkHeadSent();
     /// Returns how many items are left.
     int DropHead();
     /// Keeps only a head that is waiting for its answer.
     void DropUnsent();
+    /// Also forgets the read that is under way.
     void ClearQueue();
+    /// The view starts and ends a read. The link notes its requests, and its blocks of the channels that the model has.
+    PendingRead& GetRead() { return m_read; }
 
     void SetNotifyWindow(MessageReceiver* window) { m_notifyWindow = window; }
     void SetSearchWindow(MessageReceiver* window) { m_searchWindow = window; }
@@ -56,7 +63,7 @@ public:
     void SetModel(ModelKind kind) { m_receiveProgram.SetModel(kind); }
 
     const CAudio_Data& GetReceiveProgram() const { return m_receiveProgram; }
-    BankRecord& GetBankRecord() { return m_bankRecord; }
+    const BankRecord& GetBankRecord(int program) const { return m_bank.at(program - 1); }
     const ProgramNames& GetProgramNames() const { return m_programNames; }
     const std::string& GetDeviceIdText() const { return m_identification; }
     const std::string& GetModelCode() const { return m_modelCode; }
@@ -68,7 +75,8 @@ private:
     void Dispatch(const Frame& reply);
     void OnInputReply(const Frame& reply);
     void OnOutputReply(const Frame& reply);
-    void OnSystemReply(const Frame& reply);
+    bool AcceptBlock(const Frame& reply, Side side);
+    bool ModelHas(const FrameHeader& header) const;
     void ReportWrongLength(std::string_view text);
     void Notify(MessageId id, int wParam = 0);
 
@@ -92,12 +100,14 @@ private:
     bool m_reportingLength = false;
 
     CSendDataQueue m_queue;
-    unsigned m_headNumber = 0;  ///< Changes whenever the head leaves the queue.
+    PendingRead m_read;
+    bool m_idCheckDue = false;  ///< Its request has been sent, and may well have left the queue.
     FrameAssembler m_assembler;
+    std::deque<Frame> m_replies;  ///< Arrived, but not yet decoded.
     int m_outputCount = kOutputCount;
 
     CAudio_Data m_receiveProgram;
-    BankRecord m_bankRecord;
+    Bank m_bank;
     ProgramNames m_programNames;
     std::string m_identification;
     std::string m_modelCode;

@@ -1,5 +1,7 @@
 // Where the link puts what each data reply says.
 
+#include <utility>
+
 #include "base/Trim.h"
 #include "link/ComData.h"
 #include "link/DeviceIdTable.h"
@@ -31,7 +33,8 @@ void CComData::DecodeLiveInput(const Frame& reply) {
 }
 
 void CComData::DecodeBankInput(const Frame& reply) {
-    m_bankRecord.inputs.at(reply.header.channel) = ParseInputBlock(reply.payload, m_receiveProgram.GetModelInfo());
+    m_bank.at(reply.header.program - 1).inputs.at(reply.header.channel) =
+        ParseInputBlock(reply.payload, m_receiveProgram.GetModelInfo());
 }
 
 void CComData::DecodeLiveOutput(const Frame& reply) {
@@ -40,7 +43,8 @@ void CComData::DecodeLiveOutput(const Frame& reply) {
 }
 
 void CComData::DecodeBankOutput(const Frame& reply) {
-    m_bankRecord.outputs.at(reply.header.channel) = ParseOutputBlock(reply.payload, m_receiveProgram.GetModelInfo());
+    m_bank.at(reply.header.program - 1).outputs.at(reply.header.channel) =
+        ParseOutputBlock(reply.payload, m_receiveProgram.GetModelInfo());
 }
 
 void CComData::DecodeSystem(const Frame& reply) {
@@ -112,18 +116,16 @@ void CComData::DecodeIdentification(ByteView payload) {
 }
 
 void CComData::DecodeDeviceId(ByteView payload) {
-    // Only the head can tell a model check from a search.
-    if (m_queue.empty()) return;
-
     PayloadReader reader(payload);
     const int id = reader.Byte();
     const bool sameModel = reader.Byte() == static_cast<int>(m_receiveProgram.GetModel());
-    if (GetHead().GetIdCheck()) {
+    if (std::exchange(m_idCheckDue, false)) {
         Notify(WM_LINK_ID_CHECK, sameModel ? 1 : 0);
         return;
     }
+    if (!m_searchWindow) return;
     if (sameModel) DeviceIdTable::Instance().SetListed(id, true);
-    if (id == kDeviceIds.max && m_searchWindow) m_searchWindow->Receive({WM_LINK_SEARCH_DONE});
+    if (id == kDeviceIds.max) m_searchWindow->Receive({WM_LINK_SEARCH_DONE});
 }
 
 }  // namespace sonavel

@@ -2,7 +2,8 @@
 
 namespace sonavel {
 
-std::optional<Frame> FrameAssembler::Feed(ByteView chunk) {
+std::vector<Frame> FrameAssembler::Feed(ByteView chunk) {
+    std::vector<Frame> frames;
     for (const std::uint8_t byte : chunk) {
         if (m_frame.empty() && !(m_lastWasSync && byte == kFrameStart)) {
             m_lastWasSync = byte == kFrameSync;
@@ -17,12 +18,11 @@ std::optional<Frame> FrameAssembler::Feed(ByteView chunk) {
             // The "length" may well have been the preamble of the next frame.
             m_lastWasSync = byte == kFrameSync;
         } else if (m_frame.size() == expected) {
-            auto frame = DecodeFrame(m_frame);
+            if (auto frame = DecodeFrame(m_frame)) frames.push_back(std::move(*frame));
             Reset();
-            return frame;
         }
     }
-    return {};
+    return frames;
 }
 
 void FrameAssembler::Reset() {

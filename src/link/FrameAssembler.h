@@ -1,7 +1,7 @@
 // Finds frames in the bytes that arrive from a unit, however they are cut into chunks.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "wire/Frame.h"
 
@@ -12,9 +12,8 @@ inline constexpr std::size_t kLinkBufferSize = 150;
 
 class FrameAssembler {
 public:
-    /// Returns the frame that this chunk completes, if it is sound. An exchange carries one reply, so whatever
-    /// follows a complete frame in the same chunk is dropped.
-    std::optional<Frame> Feed(ByteView chunk);
+    /// Returns the sound frames that this chunk completes.
+    std::vector<Frame> Feed(ByteView chunk);
     void Reset();
 
 private:

@@ -95,9 +95,7 @@ public:
     /// A failed load leaves the program half loaded; the document guards against that.
     void Serialize(CArchive& archive);
 
-    /// Lowers the first raised flag and returns its frame.
-    std::optional<CSendData> TakeChangeFrame();
-    /// The same, but a level request if nothing has changed.
+    /// Lowers the first raised flag and returns its frame, or a level request if nothing has changed.
     CSendData GetNextChangeFrame();
 
     CSendData BuildInputNameFrame(int input) const;

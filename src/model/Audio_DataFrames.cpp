@@ -109,17 +109,13 @@ CSendData MakeItem(const FrameHeader& header, ByteView payload) {
 }  // namespace
 
 CSendData CAudio_Data::GetNextChangeFrame() {
-    return TakeChangeFrame().value_or(BuildLevelRequestFrame());
-}
-
-std::optional<CSendData> CAudio_Data::TakeChangeFrame() {
     for (int index = 0; index < kInputCount; ++index) {
-        if (auto frame = NextInputChange(index)) return frame;
+        if (auto frame = NextInputChange(index)) return *frame;
     }
     for (int index = 0; index < kOutputCount; ++index) {
-        if (auto frame = NextOutputChange(index)) return frame;
+        if (auto frame = NextOutputChange(index)) return *frame;
     }
-    return {};
+    return BuildLevelRequestFrame();
 }
 
 std::optional<CSendData> CAudio_Data::NextInputChange(int index) {

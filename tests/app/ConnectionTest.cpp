@@ -197,7 +197,7 @@ TEST_F(Connection, TwoWindowsHandAPortBackAndForthWithoutLosingEdits) {
     Start(kSerial4x8);
     CDeviceView& first = *view;
 
-    // Both edits have become frames, and the unit has heard neither.
+    // One edit is on the wire and the other waits, and the unit has heard neither.
     unit.silent = true;
     Click(first, 2110);
     Click(first, 2111);

@@ -7,8 +7,6 @@
 namespace sonavel::test {
 namespace {
 
-enum PcRadio { kSaveProgram = 2408, kOpenProgram, kSendBank, kReadBank };
-
 using Transfer = OnEachRoad;
 using Files = Workbench;
 INSTANTIATE_TEST_SUITE_P(, Transfer, testing::Values(kTcp4x8, kSerial3x6, kSerial2x4), RoadName);

@@ -23,8 +23,11 @@ class Receiver : public testing::Test {
 protected:
     Receiver() { link.SetNotifyWindow(&window); }
 
+    /// As if each had been sent already, so that one reply after the other finds a head to answer.
     void Queue(int count) {
-        for (int i = 0; i < count; ++i) link.Enqueue({});
+        CSendData sent;
+        sent.SetUnsent(false);
+        for (int i = 0; i < count; ++i) link.Enqueue(sent);
     }
     void Reply(int group, int channel, const Bytes& payload, int program = 0, int parameter = 0) {
         link.ReceiveBytes(Wrap({0x53, 99, program, group, channel, parameter, payload}));
@@ -55,7 +58,8 @@ TEST_F(Receiver, OnlyASoundReplyAnswersTheHead) {
         {"wrong end", {"FF B1 51 01 00 00 00 00 00 00 50 AB"}, 0},
         {"unknown kind", {"FF B1 40 01 00 00 00 00 00 00 41 AA"}, 0},
         {"unknown group", {"FF B1 53 01 00 04 00 00 00 00 56 AA"}, 0},
-        {"two in a chunk", {"FF " + kAck + " FF " + kAck}, 1},
+        {"two in a chunk", {"FF " + kAck + " FF " + kAck}, 2},
+        {"a bad one and a good one in a chunk", {"FF B1 51 01 00 00 00 00 00 00 51 AA FF " + kAck}, 1},
         {"too long, then a good one", {"FF B1 53 01 00 01 00 00 00 8C FF " + kAck}, 1},
         {"much noise behind", {"FF B1 51 01 00 00 00", "00 00 00 50 AA " + Hex(Bytes(145, 7))}, 1},
     };
@@ -68,6 +72,34 @@ TEST_F(Receiver, OnlyASoundReplyAnswersTheHead) {
     link.ClearQueue();
     link.ReceiveBytes(FromHex("FF " + kAck));
     EXPECT_EQ(link.Enqueue({}), 0);
+}
+
+TEST_F(Receiver, AReplyIsDecodedButAnswersNoHeadThatIsStillToBeSent) {
+    link.Enqueue({});
+    link.ReceiveBytes(FromHex("FF " + kAck));
+    Reply(1, 0, Bytes(96));
+    Reply(2, 0, Bytes(80));
+    SystemReply(20, {1});
+    EXPECT_EQ(link.GetQueueCount(), 1);
+    EXPECT_FALSE(program.GetInput(0).GetOn() || program.GetOutput(0).GetOn());
+    EXPECT_EQ(program.GetBacklight(), 1);
+}
+
+TEST_F(Receiver, EveryFrameOfAChunkIsHandledOnceAndInOrderWhateverItsHandlersDo) {
+    Bytes chunk;
+    for (const Request& reply :
+         {Request{0x53, 1, 0, 1, 0, 0, {}}, {0x53, 1, 0, 3, 22, 0, {20}}, {0x53, 1, 0, 3, 89, 0, {}}}) {
+        std::ranges::copy(Wrap(reply), std::back_inserter(chunk));
+    }
+    whileAlerting = [&] { SystemReply(25, {}); };
+    window.onMessage = [&](const Message&) {
+        link.ClearQueue();
+        link.ResetParser();
+    };
+    link.ReceiveBytes(chunk);
+    EXPECT_EQ(alerts.size(), 1U);
+    EXPECT_THAT(window.messages, ElementsAre(Message{WM_LINK_SETTINGS_DONE, 22}, Message{WM_LINK_SUB89},
+                                             Message{WM_LINK_DEVICE_INFO, 25}));
 }
 
 TEST_F(Receiver, InputBlocksAreClampedToTheModel) {
@@ -86,7 +118,7 @@ TEST_F(Receiver, InputBlocksAreClampedToTheModel) {
 
     link.SetModel(ModelKind::Model2x4);
     Reply(1, 3, block, 7, 0x77);
-    const BankInputRecord& stored = link.GetBankRecord().inputs[3];
+    const BankInputRecord& stored = link.GetBankRecord(7).inputs[3];
     EXPECT_EQ(std::tuple(stored.gain, stored.delay, stored.auxFlag, stored.auxByte), std::tuple(560, 1465, 1, 200));
     EXPECT_EQ(program.GetInput(3).GetName(), "D");
 }
@@ -106,7 +138,7 @@ TEST_F(Receiver, TheLastOutputEndsAProgramAndAStoredThresholdKeepsItsFullRange) 
 
     link.SetModel(ModelKind::Model3x6);
     Reply(2, 7, block, 12, 0x77);
-    const BankOutputRecord& stored = link.GetBankRecord().outputs[7];
+    const BankOutputRecord& stored = link.GetBankRecord(12).outputs[7];
     EXPECT_EQ(std::tuple(stored.threshold, stored.attack, stored.release), std::tuple(450, 106, 5));
     EXPECT_EQ(stored.bands[0].bandwidthIndex, 20);
     EXPECT_THAT(window.messages, ElementsAre(Message{WM_LINK_LIVE_DONE}, Message{WM_LINK_BANK_DONE, 12}));
@@ -119,7 +151,7 @@ TEST_F(Receiver, AnUnusableChannelReplyStillAnswersTheHead) {
     Reply(2, 7, Bytes(81), 1, 0x77);
     Reply(1, 4, Bytes(96));
     Reply(2, 8, Bytes(80));
-    EXPECT_THAT(alerts, ElementsAre("输入数据长度错误", "接收输出数据长度错误"));
+    EXPECT_THAT(alerts, ElementsAre("输入数据长度错误", "接收输出数据长度错误", "接收输出数据长度错误"));
     EXPECT_EQ(link.GetQueueCount(), 0);
     EXPECT_TRUE(program.GetInput(0).GetOn());
     EXPECT_THAT(window.messages, IsEmpty());
@@ -181,22 +213,24 @@ TEST_F(Receiver, LevelsAreLimitedAndPosted) {
     }
 }
 
-TEST_F(Receiver, AnIdReplyServesTheCheckOrTheSearchAsTheHeadSays) {
+TEST_F(Receiver, AnIdReplyServesTheCheckThatWasSentOrElseTheSearch) {
     DeviceIdTable& table = DeviceIdTable::Instance();
     EXPECT_EQ(table.GetListed().size(), 250U);
     for (int id = 1; id <= 250; ++id) table.SetListed(id, false);
     Mailbox search;
-    link.SetSearchWindow(&search);
 
     SystemReply(21, {9, 1});
     for (const Bytes& reply : {Bytes{4, 1}, Bytes{4, 2}, Bytes{4}}) {
         Queue(1);
         link.GetHead().SetIdCheck(true);
+        link.MarkHeadSent();
+        // A late answer to something else does not cost the check.
+        SystemReply(20, {});
         SystemReply(21, reply);
     }
     EXPECT_THAT(window.messages,
                 ElementsAre(Message{WM_LINK_ID_CHECK, 1}, Message{WM_LINK_ID_CHECK, 0}, Message{WM_LINK_ID_CHECK, 0}));
-    Queue(5);
+    link.SetSearchWindow(&search);
     for (const Bytes& reply : {Bytes{3, 1}, Bytes{12, 2}, Bytes{0, 1}, Bytes{251, 1}, Bytes{250, 3}}) {
         SystemReply(21, reply);
     }

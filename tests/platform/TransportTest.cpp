@@ -44,6 +44,7 @@ protected:
     void RequestOutput(int index) {
         link.Enqueue(program.BuildChannelReadFrame(0, FrameGroup::Output, index, 0));
         m_overTcp ? socket.Send(link.GetHead()) : link.SendHead();
+        link.MarkHeadSent();
     }
 
     bool Answered() {

@@ -123,19 +123,23 @@ QWidget& Workbench::Editor(int button, const QString& caption) {
 
 void Workbench::Tick(int count, std::chrono::milliseconds period) {
     for (int i = 0; i < count; ++i) {
+        const int unanswered = Line().unanswered;
         clock.Advance(period);
-        if (view) AwaitAnswer(view->GetLink());
+        if (view) AwaitAnswer(view->GetLink(), unanswered);
+        if (Line().IsSending()) WaitUntil([&] { return !Line().IsSending(); });
         Settle();
     }
 }
 
-void Workbench::AwaitAnswer(CComData& link) {
+void Workbench::AwaitAnswer(CComData& link, int unansweredBefore) {
     const auto inFlight = [&] { return link.GetQueueCount() > 0 && !link.GetHead().GetUnsent(); };
-    if (m_hungUp || !inFlight() || link.GetHead().GetTicks() > 0) return;
+    if (m_hungUp || !inFlight()) return;
+    const int ticks = link.GetHead().GetTicks();
+    if (ticks != 0 && ticks != view->GetTraits().resendTicks) return;
     const int addressee = link.GetHead().GetBytes()[2];
     const auto answers = [&](const SimulatedUnit* one) { return one->id == addressee && !one->silent; };
     if (std::ranges::none_of(Line().units, answers)) return;
-    ASSERT_TRUE(WaitUntil([&] { return !inFlight(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !inFlight() || Line().unanswered != unansweredBefore; }));
 }
 
 std::vector<std::string> Workbench::Writes() {
@@ -143,7 +147,7 @@ std::vector<std::string> Workbench::Writes() {
     // Only an idle link asks for levels; a second request shows that no edit is waiting behind the first.
     const auto polled = [&] {
         const auto& received = unit.received;
-        return !received.empty() && Describe(received.back()) == "0 3.2.0";
+        return !received.empty() && Describe(received.back()) == "0 3.2.0" && view->GetLink().GetQueueCount() == 0;
     };
     for (int ticks = 0, quiet = 0; quiet < 2 && ticks < 200; ++ticks) {
         Tick();
@@ -154,6 +158,12 @@ std::vector<std::string> Workbench::Writes() {
         if (request.IsWrite()) writes.push_back(Describe(request));
     }
     return writes;
+}
+
+void Workbench::ExpectAgreement() {
+    Writes();
+    EXPECT_TRUE(view->IsConnected());
+    EXPECT_THAT(Differences(*view, unit), IsEmpty());
 }
 
 void Workbench::HangUp() {

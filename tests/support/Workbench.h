@@ -7,6 +7,7 @@
 
 #include "app/DeviceView.h"
 #include "app/Orva48.h"
+#include "support/Agreement.h"
 #include "support/Hex.h"
 #include "support/Operator.h"
 #include "support/StandIns.h"
@@ -45,6 +46,8 @@ inline constexpr Road kSerial2x4{"Serial2x4", 3, 2, 4, false, ID_MODEL_2040,
     1752, 1758, 1764, 1770, 1788, 1794, 1742, 1748, 1754, 1760, 1766, 1778, 1796};
 // clang-format on
 
+enum PcRadio { kSaveProgram = 2408, kOpenProgram, kSendBank, kReadBank };
+
 /// "program group.channel.parameter", then for a write ": payload", or ": N bytes" for a long one.
 std::string Describe(const Request& request);
 
@@ -75,6 +78,8 @@ protected:
     void Tick(int count = 1, std::chrono::milliseconds period = 100ms);
     /// Pumps until the link is idle, and returns what has been written to the unit since the last call.
     std::vector<std::string> Writes();
+    /// Pumps until the link is idle, and expects it to be up and the window to show what the unit holds.
+    void ExpectAgreement();
 
     CAudio_Data& Program() const { return view->GetDocument()->GetProgram(); }
     CCFStatic& Graph() const { return Find<CCFStatic>(*view, road.graph); }
@@ -98,7 +103,7 @@ protected:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Drive(QDialog& dialog);
-    void AwaitAnswer(CComData& link);
+    void AwaitAnswer(CComData& link, int unansweredBefore);
 
     Script m_script;
     bool m_hungUp = false;

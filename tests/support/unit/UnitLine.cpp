@@ -9,6 +9,8 @@
 
 namespace sonavel::test {
 
+using namespace std::chrono_literals;
+
 void UnitLine::OnBytes(const QByteArray& bytes) {
     m_pending += bytes;
     while (const auto request = TakeRequest()) {
@@ -16,11 +18,8 @@ void UnitLine::OnBytes(const QByteArray& bytes) {
             auto reply = unit->Handle(*request);
             if (!reply) continue;
             if (corrupt) corrupt(*reply);
-            if (delay.count() == 0) {
-                SendPieces(*reply);
-            } else {
-                QTimer::singleShot(delay, this, [this, reply] { SendPieces(*reply); });
-            }
+            unanswered += reply->empty();
+            Answer(*reply);
         }
     }
 }
@@ -43,10 +42,62 @@ std::optional<Request> UnitLine::TakeRequest() {
     return {};
 }
 
-void UnitLine::SendPieces(const Block& reply) {
-    const auto cut = pieceSize == 0 ? reply.end() : reply.begin() + std::min(pieceSize, reply.size());
-    Send({reply.begin(), cut});
-    if (cut != reply.end()) QTimer::singleShot(1, this, [this, rest = Block(cut, reply.end())] { SendPieces(rest); });
+void UnitLine::PauseAfter(int requests, Repeat repeat) {
+    CatchUp();
+    m_stage = Stage::Counting;
+    m_requestsBeforePause = requests;
+    m_repeat = repeat;
+}
+
+void UnitLine::CatchUp() {
+    m_stage = Stage::Prompt;
+    Transmit(std::exchange(m_held, {}), 1ms);
+}
+
+void UnitLine::Answer(const Block& reply) {
+    if (m_stage == Stage::Counting && m_requestsBeforePause-- == 0) {
+        m_stage = Stage::Paused;
+        m_held = reply;
+        ++unanswered;
+    } else if (m_stage == Stage::Paused) {
+        m_stage = Stage::Behind;
+        Transmit(std::exchange(m_held, reply));
+        if (m_repeat == Repeat::BeforeNextRequest) CatchUp();
+    } else if (m_stage == Stage::Behind) {
+        AnswerFromBehind(reply);
+    } else {
+        Transmit(reply);
+    }
+}
+
+void UnitLine::AnswerFromBehind(const Block& reply) {
+    if (m_repeat == Repeat::StayingBehind) {
+        Transmit(std::exchange(m_held, reply));
+    } else if (m_repeat == Repeat::WithNextAnswer) {
+        std::ranges::copy(reply, std::back_inserter(m_held));
+        CatchUp();
+    } else {
+        CatchUp();
+        Transmit(reply, 3ms);
+    }
+}
+
+void UnitLine::Transmit(const Block& bytes, std::chrono::milliseconds extraDelay) {
+    if (bytes.empty()) return;
+    m_outgoing.push_back({QDeadlineTimer(delay + extraDelay, Qt::PreciseTimer), bytes});
+    if (m_outgoing.size() == 1) SendDue();
+}
+
+void UnitLine::SendDue() {
+    while (!m_outgoing.empty() && m_outgoing.front().due.hasExpired()) {
+        Block& bytes = m_outgoing.front().bytes;
+        const auto cut = pieceSize == 0 ? bytes.end() : bytes.begin() + std::min(pieceSize, bytes.size());
+        Send({bytes.begin(), cut});
+        bytes.erase(bytes.begin(), cut);
+        if (!bytes.empty()) break;
+        m_outgoing.pop_front();
+    }
+    if (!m_outgoing.empty()) QTimer::singleShot(1ms, this, [this] { SendDue(); });
 }
 
 TcpLine::TcpLine(SimulatedUnit& unit, quint32 firstHost) {
