@@ -30,8 +30,8 @@ ChannelStrip::ChannelStrip(Form& form, const ModelTraits& traits, CAudio_Channel
       m_row(traits.Row(channel.GetSide())),
       m_channel(channel),
       m_index(channel.GetChannelIndex()),
-      m_gain(AddGain(form, actions.redrawGraph)) {
-    AddSwitches(form, actions.redrawGraph);
+      m_gain(AddGain(form, actions.showChange)) {
+    AddSwitches(form, actions.showChange);
     AddEditorButtons(form, actions);
     AddDisplays(form);
 }
@@ -40,7 +40,7 @@ QRect ChannelStrip::ButtonRect(int row, int width) const {
     return {m_row.buttonX[m_index], m_traits.heights.buttons[row], width, 14};
 }
 
-ValueFader ChannelStrip::AddGain(Form& form, const Form::Handler& redrawGraph) {
+ValueFader ChannelStrip::AddGain(Form& form, const Form::Handler& showChange) {
     const ModelInfo& model = InfoOf(m_traits.kind);
     const ValueFader::Layout layout{m_row.ids.gainField + m_index,
                                     ButtonRect(kGainRow, kWidth),
@@ -48,36 +48,35 @@ ValueFader ChannelStrip::AddGain(Form& form, const Form::Handler& redrawGraph) {
                                     {m_row.faderX[m_index], m_traits.heights.fader},
                                     FaderLook::Gain};
     const ValueScale scale{ValueKind::Scaled, model.Gain(m_channel.GetSide()), kDbPerStep, model.GainOffset()};
-    return {form, layout, scale, [this, redrawGraph](int gain) {
+    return {form, layout, scale, [this, showChange](int gain) {
                 m_channel.SetGain(gain);
-                redrawGraph();
+                showChange();
             }};
 }
 
-void ChannelStrip::AddSwitches(Form& form, const Form::Handler& redrawGraph) {
+void ChannelStrip::AddSwitches(Form& form, const Form::Handler& showChange) {
     m_shown = &form.Add<CXPStyleButton>(m_row.ids.channel + m_index, ButtonRect(kChannelRow, kWidth));
     m_shown->SetFaceColors(ToQt(m_channel.GetColor()), Qt::black);
-    form.OnClick(*m_shown, [this, redrawGraph] {
+    form.OnClick(*m_shown, [this, showChange] {
         m_channel.SetVisible(!m_channel.GetVisible());
-        Refresh();
-        redrawGraph();
+        showChange();
     });
 
     m_polarity = &form.Add<CXPStyleButton>(m_row.ids.polarity + m_index, ButtonRect(kPolarityRow, kWidth));
     m_polarity->SetFaceColors(kPolarityFace, kPlainPolarityFace);
     m_polarity->SetTextColors(Qt::red, Qt::white);
-    form.OnClick(*m_polarity, [this] {
+    form.OnClick(*m_polarity, [this, showChange] {
         m_channel.SetPolarity(!m_channel.GetPolarity());
-        Refresh();
+        showChange();
     });
 
     m_mute = &form.Add<CXPButton>(m_row.ids.mute + m_index, {m_row.muteX[m_index], m_row.muteY[m_index], 15, 14});
     m_mute->SetActiveBitmap(BitmapId::Muted);
     m_mute->SetNormalBitmap(BitmapId::Sounding);
     m_mute->SetExtraBitmap(BitmapId::Muted);
-    form.OnClick(*m_mute, [this] {
+    form.OnClick(*m_mute, [this, showChange] {
         m_channel.SetOn(!m_channel.GetOn());
-        Refresh();
+        showChange();
     });
 }
 

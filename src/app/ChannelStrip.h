@@ -11,7 +11,7 @@ namespace sonavel {
 class ChannelStrip {
 public:
     struct Actions {
-        Form::Handler redrawGraph;
+        Form::Handler showChange;  ///< After every edit. It is to refresh this strip too.
         Form::Handler openEqualizer;
         Form::Handler openEditor;
     };
@@ -26,8 +26,8 @@ public:
 
 private:
     QRect ButtonRect(int row, int width) const;
-    ValueFader AddGain(Form& form, const Form::Handler& redrawGraph);
-    void AddSwitches(Form& form, const Form::Handler& redrawGraph);
+    ValueFader AddGain(Form& form, const Form::Handler& showChange);
+    void AddSwitches(Form& form, const Form::Handler& showChange);
     void AddEditorButtons(Form& form, const Actions& actions);
     void AddDisplays(Form& form);
 

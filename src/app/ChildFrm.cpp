@@ -14,14 +14,19 @@ namespace {
 
 constexpr QRect kPlacement{-10, -10, 1010, 740};
 
+template <class View, class Document>
+CFormView* NewViewOn(const std::shared_ptr<COrva48Doc>& document) {
+    return new View(document ? std::static_pointer_cast<Document>(document) : std::make_shared<Document>());
+}
+
 CFormView* NewView(ViewClass viewClass, const std::shared_ptr<COrva48Doc>& document) {
     switch (viewClass) {
-        case ViewClass::Model4x8: return new COrva48View(document);
-        case ViewClass::Model3x6: return new COrva36View(document);
-        case ViewClass::Model2x4: return new COrva24View(document);
+        case ViewClass::Model4x8: return NewViewOn<COrva48View, CDeviceDoc>(document);
+        case ViewClass::Model3x6: return NewViewOn<COrva36View, CDeviceDoc>(document);
+        case ViewClass::Model2x4: return NewViewOn<COrva24View, CDeviceDoc>(document);
         case ViewClass::StartPage: break;
     }
-    return new OrvaCaptionView(document);
+    return NewViewOn<OrvaCaptionView, COrva48Doc>(document);
 }
 
 }  // namespace
@@ -38,6 +43,10 @@ CChildFrame::CChildFrame(ViewClass viewClass, const std::shared_ptr<COrva48Doc>&
     scroller->setWidget(m_view);
     setWidget(scroller);
     setWindowIcon(QApplication::windowIcon());
+    // Qt also closes on Ctrl+W, which is too easy to hit with a live unit on the line.
+    for (QAction* action : systemMenu()->actions()) {
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) action->setShortcut(Qt::CTRL | Qt::Key_F4);
+    }
 
     setGeometry(kPlacement);
 }

@@ -12,6 +12,7 @@ enum class ViewClass { StartPage, Model4x8, Model3x6, Model2x4 };
 
 class CChildFrame : public QMdiSubWindow {
 public:
+    /// Without a document it makes a new one. That of a device view must be a CDeviceDoc.
     CChildFrame(ViewClass viewClass, const std::shared_ptr<COrva48Doc>& document, MenuId menu);
 
     CFormView& GetView() const { return *m_view; }

@@ -4,8 +4,6 @@
 
 #include "controls/Painting.h"
 #include "platform/Convert.h"
-#include "platform/Prompts.h"
-#include "platform/QtTransports.h"
 
 namespace sonavel {
 namespace {
@@ -14,54 +12,55 @@ constexpr QSize kSize{678, 449};
 constexpr QRect kGraph{11, 22, 602, 168};
 constexpr QColor kBackground{151, 163, 175};
 constexpr QColor kStatusStrip{218, 37, 28};
-
-void ShowAlert(std::string_view text, CComData::Alert alert) {
-    ShowMessage(QString::fromUtf8(text), alert == CComData::Alert::Stop ? MessageIcon::Stop : MessageIcon::Warning);
-}
+constexpr std::chrono::milliseconds kLedPeriod{600};
 
 }  // namespace
 
-CDeviceView::CDeviceView(std::shared_ptr<COrva48Doc> document, ModelKind model)
-    : CFormView(std::move(document), kSansSerif8, kSize),
+CDeviceView::CDeviceView(const std::shared_ptr<CDeviceDoc>& document, ModelKind model)
+    : CFormView(document, kSansSerif8, kSize),
       m_traits(TraitsOf(model)),
-      m_pData(&GetDocument()->GetProgram()),
-      m_ComData(MakeSerialPort(), ShowAlert),
-      m_graph(Add<CCFStatic>(m_traits.graphId, kGraph)),
-      m_editors({*this, *this, *m_pData, m_graph}) {
+      m_doc(*document),
+      m_pData(&document->GetProgram()),
+      m_ComData(document->m_ComData),
+      m_graph(Add<CCFStatic>(m_traits.graphId, kGraph)) {
     InitControls();
 }
 
+CDeviceView::~CDeviceView() {
+    m_doc.RemoveView(*this);
+}
+
 void CDeviceView::OnInitialUpdate() {
-    // Setting the model resets the gains, which a program from a file or from another window must keep.
-    if (m_pData->GetModel() != m_traits.kind) m_pData->SetModel(m_traits.kind);
-    m_ComData.SetModel(m_traits.kind);
-    m_ComData.SetOutputCount(kOutputCount);
+    if (m_doc.GetViews().empty()) {
+        // Setting the model resets the gains, which a program from a file must keep.
+        if (m_pData->GetModel() != m_traits.kind) m_pData->SetModel(m_traits.kind);
+        m_ComData.SetModel(m_traits.kind);
+        m_ComData.SetOutputCount(kOutputCount);
+    }
+    m_doc.AddView(*this);
 
     m_graph.SetData(*m_pData);
     m_graph.Layout();
     m_graph.SetNotifyWindow(this);
-    ShowProgram();
-}
-
-void CDeviceView::OnActivateView() {
-    // Another window on the same document may have changed it, and a stale fader would make the gain jump.
-    if (GetDocument().use_count() > 1) ShowProgram();
-    // Edits made here travel over its link, for which it may have to take the port back.
-    if (CDeviceView* twin = GetLinkedTwin()) twin->OnActivateView();
+    RefreshChannelControls();
+    RefreshLinkState();
+    RefreshMeters();
 }
 
 void CDeviceView::OnClose() {
     setFocus();
-    m_editors.CloseAll();
+    if (m_doc.GetViews() == std::vector{this}) {
+        m_doc.m_editors.CloseAll();
+        CloseLink();
+    }
+    m_doc.RemoveView(*this);
     m_graph.StopTimer();
-    CloseLink();
 }
 
 void CDeviceView::InitControls() {
     AddStatusLine();
     AddCommands();
     for (const Side side : kSides) AddStrips(side);
-    RestLed();
 }
 
 void CDeviceView::AddStatusLine() {
@@ -107,9 +106,7 @@ void CDeviceView::AddOpener(CommandButton place, const QString& caption, void (C
     CStateButton& button = AddCommand(place, caption, {});
     OnClick(button, [this, &button, sinks, runDialog] {
         button.SetState(!sinks);
-        CDeviceView* twin = GetLinkedTwin();
-        ((twin ? twin : this)->*runDialog)();
-        if (twin) ShowProgram();
+        (this->*runDialog)();
         button.SetState(true);
     });
 }
@@ -132,9 +129,9 @@ void CDeviceView::AddStrips(Side side) {
     const EditorKind editor = inputs ? EditorKind::InputData : EditorKind::OutputData;
     for (int index = 0; index < InfoOf(m_traits.kind).Channels(side); ++index) {
         const ChannelStrip::Actions actions{
-            .redrawGraph = [this] { m_graph.Redraw(); },
-            .openEqualizer = [this, equalizer, index] { m_editors.Open(equalizer, index); },
-            .openEditor = [this, editor, index] { m_editors.Open(editor, index); },
+            .showChange = [this, side, index] { ShowChannel(side, index); },
+            .openEqualizer = [this, equalizer, index] { m_doc.m_editors.Open(equalizer, index, AsEditorHost()); },
+            .openEditor = [this, editor, index] { m_doc.m_editors.Open(editor, index, AsEditorHost()); },
         };
         m_strips.emplace_back(*this, m_traits, m_pData->GetChannel(side, index), actions);
     }
@@ -146,22 +143,57 @@ ChannelStrip& CDeviceView::Strip(Side side, int index) {
 
 void CDeviceView::RefreshChannelControls() {
     for (ChannelStrip& strip : m_strips) strip.Refresh();
-    ShowInputSource(m_pData->GetInputSource(), false);
+}
+
+void CDeviceView::RefreshLinkState() {
+    m_connectionButton->setText(m_doc.m_bConnected && !m_doc.m_bNetwork ? "UnConnect" : "Connection");
+    m_led->SetLED(m_doc.m_bConnected && !m_doc.m_bNetwork ? LedColor::Green : LedColor::Red, LedShape::Round,
+                  kLedPeriod);
+    m_led->SetBlink(m_doc.m_bConnected);
+    if (m_doc.m_bConnected || m_doc.m_wasClosed) RefreshDeviceIdAndPort();
+}
+
+void CDeviceView::RefreshDeviceIdAndPort() {
+    m_idDisplay->setText(QString::number(m_doc.m_nDeviceID));
+    m_portDisplay->setText(QString::fromStdString(m_doc.m_strPortName));
+}
+
+void CDeviceView::RefreshMeters() {
+    if (!m_doc.m_meters) return;
+    for (const Side side : kSides) {
+        const int firstSlot = side == Side::Input ? 0 : kInputCount;
+        for (int index = 0; index < InfoOf(m_traits.kind).Channels(side); ++index) {
+            Strip(side, index).SetLevelCode(m_doc.m_meters->at(firstSlot + index));
+        }
+    }
+}
+
+void CDeviceView::RedrawGraphs() {
+    for (CDeviceView* view : m_doc.GetViews()) view->m_graph.Redraw();
+}
+
+void CDeviceView::ShowChannel(Side side, int index) {
+    for (CDeviceView* view : m_doc.GetViews()) view->Strip(side, index).Refresh();
+    RedrawGraphs();
 }
 
 void CDeviceView::ShowProgram() {
-    RefreshChannelControls();
-    m_editors.ReloadAll();
-    m_graph.Redraw();
+    for (CDeviceView* view : m_doc.GetViews()) view->RefreshChannelControls();
+    m_doc.m_editors.ReloadAll();
+    RedrawGraphs();
+}
+
+void CDeviceView::ShowLinkState() {
+    for (CDeviceView* view : m_doc.GetViews()) view->RefreshLinkState();
 }
 
 void CDeviceView::ShowDeviceIdAndPort() {
-    m_idDisplay->setText(QString::number(m_nDeviceID));
-    m_portDisplay->setText(QString::fromStdString(m_strPortName));
+    for (CDeviceView* view : m_doc.GetViews()) view->RefreshDeviceIdAndPort();
 }
 
-void CDeviceView::ClearLamps() {
-    for (ChannelStrip& strip : m_strips) strip.SetLevelCode(0);
+void CDeviceView::ShowLevels(const Levels& levels) {
+    m_doc.m_meters = levels;
+    for (CDeviceView* view : m_doc.GetViews()) view->RefreshMeters();
 }
 
 void CDeviceView::paintEvent(QPaintEvent* /*event*/) {

@@ -7,83 +7,59 @@ namespace sonavel {
 namespace {
 
 constexpr std::chrono::milliseconds kPumpPeriod{100};
-constexpr std::chrono::milliseconds kLedPeriod{600};
 
 }  // namespace
 
-CDeviceView* CDeviceView::GetLinkedTwin() const {
-    for (CFormView* view : GetDocumentViews()) {
-        auto* twin = dynamic_cast<CDeviceView*>(view);
-        if (twin && twin != this && twin->m_bConnected) return twin;
-    }
-    return nullptr;
-}
-
-bool CDeviceView::TurnToLinkedTwin() {
-    CDeviceView* twin = GetLinkedTwin();
-    if (twin) twin->ActivateWindow();
-    return twin != nullptr;
-}
-
 void CDeviceView::OnConnection() {
     m_connectionButton->SetState(true);
-    if (TurnToLinkedTwin()) return;
-    if (m_bConnected) {
+    if (m_doc.m_bConnected) {
         CloseLink();
         return;
     }
 
     m_connectionButton->SetState(!m_traits.sinksOpeners);
-    CConnectDlg dialog(window(), {*this, *this, m_ComData, *m_pData}, m_strPortName);
+    CConnectDlg dialog(window(), {*this, m_doc, m_ComData, *m_pData}, m_doc.m_strPortName);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     m_connectionButton->SetState(true);
     if (!confirmed) return;
 
-    m_editors.CloseAll();
-    m_strPortName = dialog.GetPortName();
+    m_doc.m_editors.CloseAll();
+    m_doc.m_strPortName = dialog.GetPortName();
     if (!OpenSerialLink()) return;
-    m_nDeviceID = dialog.GetDeviceId();
+    m_doc.m_nDeviceID = dialog.GetDeviceId();
     StartTalking();
 }
 
 bool CDeviceView::OpenSerialLink() {
-    if (!m_ComData.OpenPort(m_strPortName, *this)) return false;
-    MarkLinked(LedColor::Green);
-    m_connectionButton->setText("UnConnect");
+    if (!m_ComData.OpenPort(m_doc.m_strPortName, m_doc)) return false;
+    MarkLinked();
     return true;
 }
 
 bool CDeviceView::CloseSerialLink() {
-    if (!m_bConnected) return false;
+    if (!m_doc.m_bConnected) return false;
     MarkUnlinked();
     return true;
 }
 
-void CDeviceView::MarkLinked(LedColor color) {
-    m_bConnected = true;
-    m_led->SetLED(color, LedShape::Round, kLedPeriod);
-    m_led->SetBlink(true);
+void CDeviceView::MarkLinked() {
+    m_doc.m_bConnected = true;
+    ShowLinkState();
 }
 
 void CDeviceView::MarkUnlinked() {
-    m_bConnected = false;
-    m_bTransferRunning = false;
+    m_doc.m_bConnected = false;
+    m_doc.m_wasClosed = true;
+    m_doc.m_bTransferRunning = false;
     StopPump();
     m_ComData.ClosePort();
     m_ComData.ClearQueue();
-    m_connectionButton->setText("Connection");
-    m_connectionButton->SetState(true);
-    RestLed();
-}
-
-void CDeviceView::RestLed() {
-    m_led->SetLED(LedColor::Red, LedShape::Round, kLedPeriod);
-    m_led->SetBlink(false);
+    ShowLinkState();
 }
 
 void CDeviceView::StartTalking() {
-    m_editors.CloseAll();
-    m_pData->SetDeviceId(m_nDeviceID);
+    m_doc.m_editors.CloseAll();
+    m_pData->SetDeviceId(m_doc.m_nDeviceID);
     ShowDeviceIdAndPort();
     SendAfterConnect();
     StartPump();
@@ -91,21 +67,21 @@ void CDeviceView::StartTalking() {
 }
 
 void CDeviceView::SendAfterConnect() {
-    CSendData check = m_pData->BuildDeviceIdFrame(m_nDeviceID, true);
+    CSendData check = m_pData->BuildDeviceIdFrame(m_doc.m_nDeviceID, true);
     check.SetIdCheck(true);
     m_ComData.Enqueue(std::move(check));
     for (int program = kLiveProgram; program <= kStoredProgramCount; ++program) {
         m_ComData.Enqueue(m_pData->BuildSystemReadFrame(SubCode::ProgramName, program));
     }
     // The temperature comes last: its reply is what makes the view take over all of these.
-    m_settingsDue = true;
+    m_doc.m_settingsDue = true;
     for (const SubCode code : {SubCode::TextB, SubCode::Backlight, SubCode::InputSource, SubCode::Temperature}) {
         m_ComData.Enqueue(m_pData->BuildSystemReadFrame(code, kLiveProgram));
     }
 }
 
 void CDeviceView::StartPump() {
-    m_pump.Start(kPumpPeriod);
+    m_doc.m_pump.Start(kPumpPeriod);
 }
 
 // A change stays a flag until its frame can go out at once. A frame that waited could carry values since replaced.
@@ -133,7 +109,7 @@ void CDeviceView::SendPump() {
     if (head.GetUnsent()) {
         WriteHead();
         m_ComData.MarkHeadSent();
-        if (head.GetBulk() && (head.GetLastOfStore() || head.GetLastOfRead())) m_bTransferRunning = false;
+        if (head.GetBulk() && (head.GetLastOfStore() || head.GetLastOfRead())) m_doc.m_bTransferRunning = false;
         return;
     }
 

@@ -14,6 +14,7 @@ constexpr std::size_t kIdentifyingCharacters = 8;
 
 void CDeviceView::Receive(const Message& message) {
     switch (message.id) {
+        case WM_TIMER: OnTimer(); break;
         case WM_SERIAL_EVENT: OnSerialEvent(message.wParam); break;
         case WM_LINK_LIVE_DONE: OnLiveDone(); break;
         case WM_LINK_BANK_DONE: OnBankDone(message.wParam); break;
@@ -23,7 +24,7 @@ void CDeviceView::Receive(const Message& message) {
         case WM_LINK_ID_CHECK:
             if (message.wParam == 0) RejectUnit("Device Type Error!");
             break;
-        case WM_GRAPH_EDITED: m_editors.OnGraphEdited(GraphMode{message.lParam}); break;
+        case WM_GRAPH_EDITED: OnGraphEdited(GraphMode{message.lParam}); break;
         default: Dispatch(message);
     }
 }
@@ -35,7 +36,7 @@ void CDeviceView::OnSerialEvent(int events) {
 
 /// Returns whether every block has come.
 bool CDeviceView::EndRead() {
-    m_bTransferRunning = false;
+    m_doc.m_bTransferRunning = false;
     return std::exchange(m_ComData.GetRead(), PendingRead()).IsComplete();
 }
 
@@ -46,7 +47,7 @@ void CDeviceView::OnLiveDone() {
         RejectUnit(GetGiveUpMessage());
         return;
     }
-    if (m_settingsDue) CopySettings();
+    if (m_doc.m_settingsDue) CopySettings();
 
     const CAudio_Data& received = m_ComData.GetReceiveProgram();
     const ModelInfo& model = InfoOf(m_traits.kind);
@@ -55,6 +56,7 @@ void CDeviceView::OnLiveDone() {
     // What was edited before is gone from the screen. Clearing the flags alone would let a crossover go on sweeping.
     m_pData->EndCrossoverSweeps();
     m_pData->ClearChangeFlags();
+    m_doc.ForgetPath();
 
     const std::string& name = m_pData->GetName();
     SetMainTitle(ModelCaption(m_traits.kind) + (name.empty() ? "" : m_traits.liveCaptionJoint) + name);
@@ -69,16 +71,18 @@ void CDeviceView::OnBankDone(int program) {
     }
     for (int number = 1; BankRecord & record : GetBank()) {
         record = m_ComData.GetBankRecord(number);
-        record.name = m_strProgramNames[number++];
+        record.name = m_doc.m_strProgramNames[number++];
     }
     SaveBankFile();
 }
 
 void CDeviceView::CopySettings() {
-    m_settingsDue = false;
+    m_doc.m_settingsDue = false;
     m_pData->CopySettingsFrom(m_ComData.GetReceiveProgram());
+    // The program has the unit's name now, whatever becomes of the read.
+    m_doc.ForgetPath();
     m_pData->SetInputSource(m_ComData.GetInputSource());
-    m_strProgramNames = m_ComData.GetProgramNames();
+    m_doc.m_strProgramNames = m_ComData.GetProgramNames();
 }
 
 void CDeviceView::OnDeviceInfo() {
@@ -98,13 +102,12 @@ void CDeviceView::RejectUnit(const char* message) {
 
 void CDeviceView::OnLevels() {
     // The message is posted, and may arrive after the link has closed and the meters were cleared.
-    if (!m_bConnected) return;
-    for (const Side side : kSides) {
-        const int firstSlot = side == Side::Input ? 0 : kInputCount;
-        for (int index = 0; index < InfoOf(m_traits.kind).Channels(side); ++index) {
-            Strip(side, index).SetLevelCode(m_ComData.GetLevel(firstSlot + index));
-        }
-    }
+    if (m_doc.m_bConnected) ShowLevels(m_ComData.GetLevels());
+}
+
+void CDeviceView::OnGraphEdited(GraphMode mode) {
+    m_doc.m_editors.OnGraphEdited(mode, m_graph.GetEditedIndex());
+    RedrawGraphs();
 }
 
 }  // namespace sonavel

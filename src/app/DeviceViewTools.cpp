@@ -32,9 +32,9 @@ void CDeviceView::OnBoxName() {
 }
 
 void CDeviceView::OnDevice() {
-    if (!m_bConnected) return;
-    CDeviceDlg dialog(window(), m_nDeviceID);
-    if (dialog.exec() != QDialog::Accepted || !m_bConnected) return;
+    if (!m_doc.m_bConnected) return;
+    CDeviceDlg dialog(window(), m_doc.m_nDeviceID);
+    if (dialog.exec() != QDialog::Accepted || !m_doc.m_bConnected) return;
 
     if (dialog.GetAction() == CDeviceDlg::Action::ChangeId) {
         ChangeDeviceId(dialog.GetNewDeviceId());
@@ -44,20 +44,20 @@ void CDeviceView::OnDevice() {
 }
 
 void CDeviceView::ChangeDeviceId(int id) {
-    if (id == m_nDeviceID) return;
+    if (id == m_doc.m_nDeviceID) return;
     DeviceIdTable::Instance().SetListed(id, true);
-    DeviceIdTable::Instance().SetListed(m_nDeviceID, false);
+    DeviceIdTable::Instance().SetListed(m_doc.m_nDeviceID, false);
     // In this order, since the unit still answers to its old ID.
     m_ComData.Enqueue(m_pData->BuildDeviceIdFrame(id, false));
-    m_nDeviceID = id;
+    m_doc.m_nDeviceID = id;
     m_pData->SetDeviceId(id);
     ShowDeviceIdAndPort();
 }
 
 void CDeviceView::SwitchDevice(int id) {
-    if (id == 0 || id == m_nDeviceID || !AwaitRead()) return;
+    if (id == 0 || id == m_doc.m_nDeviceID || !AwaitRead()) return;
     m_ComData.DropUnsent();
-    m_nDeviceID = id;
+    m_doc.m_nDeviceID = id;
     StartTalking();
 }
 
@@ -65,19 +65,18 @@ void CDeviceView::CopyChannel(int source, int target, Side side) {
     AwaitRead();
     if (side == Side::Input) {
         m_pData->GetInput(target).CopyFrom(m_pData->GetInput(source));
-        if (m_bConnected) m_ComData.Enqueue(m_pData->BuildInputBlockFrame(kLiveProgram, target));
+        if (m_doc.m_bConnected) m_ComData.Enqueue(m_pData->BuildInputBlockFrame(kLiveProgram, target));
     } else {
         m_pData->GetOutput(target).CopyFrom(m_pData->GetOutput(source));
-        if (m_bConnected) m_ComData.Enqueue(m_pData->BuildOutputBlockFrame(kLiveProgram, target));
+        if (m_doc.m_bConnected) m_ComData.Enqueue(m_pData->BuildOutputBlockFrame(kLiveProgram, target));
     }
     m_pData->GetChannel(side, target).RecalcCurve();
-    Strip(side, target).Refresh();
-    m_editors.Reload(side, target);
-    m_graph.Redraw();
+    ShowChannel(side, target);
+    m_doc.m_editors.Reload(side, target);
 }
 
 void CDeviceView::SendRequest(SubCode code) {
-    if (!m_bConnected) return;
+    if (!m_doc.m_bConnected) return;
     switch (code) {
         case SubCode::ProgramName: m_ComData.Enqueue(m_pData->BuildProgramNameFrame(kLiveProgram)); break;
         case SubCode::InputSource: m_ComData.Enqueue(m_pData->BuildSourceFrame()); break;

@@ -48,13 +48,13 @@ void CDeviceView::EnqueueMutes() {
 }
 
 void CDeviceView::RunTransfer() {
-    m_bTransferRunning = true;
+    m_doc.m_bTransferRunning = true;
     m_DisplayDlg.exec();
 }
 
 bool CDeviceView::AwaitRead() {
     while (m_ComData.GetRead().GetKind() != ReadKind::None) RunTransfer();
-    return m_bConnected;
+    return m_doc.m_bConnected;
 }
 
 void CDeviceView::RecallProgram(int program) {
@@ -91,14 +91,14 @@ void CDeviceView::ReadBank() {
 void CDeviceView::SendBankFromFile() {
     if (!AwaitRead() || !OpenBankFile()) return;
     // Without a pump, nothing would ever close the transfer box.
-    if (!m_bConnected) return;
+    if (!m_doc.m_bConnected) return;
 
     CAudio_Data stored;
     stored.SetModel(m_traits.kind);
     stored.SetDeviceId(m_pData->GetDeviceId());
     for (int program = 1; program <= kStoredProgramCount; ++program) {
         stored.LoadFromBankRecord(GetBank()[program - 1]);
-        m_strProgramNames[program] = stored.GetName();
+        m_doc.m_strProgramNames[program] = stored.GetName();
         m_ComData.Enqueue(stored.BuildProgramNameFrame(program));
         EnqueueOutputBlocks(stored, program);
         EnqueueInputBlocks(stored, program, program == kStoredProgramCount);
@@ -120,6 +120,7 @@ void CDeviceView::OpenProgramFile() {
     AwaitRead();
     const QString path = ChooseFileToOpen(m_traits.programFile);
     if (path.isEmpty() || !LoadFile(*GetDocument(), m_traits.programFile, path)) return;
+    m_doc.ForgetPath();
     SetMainTitle(m_traits.fileCaption + m_pData->GetName());
     ShowProgram();
     StoreProgram(kLiveProgram);

@@ -16,23 +16,30 @@ std::size_t EditorTable::SlotOf(EditorKind kind, int channel) {
     return channel * kKindCount + static_cast<int>(kind);
 }
 
-ChannelEditor* EditorTable::Create(EditorKind kind) const {
+ChannelEditor* EditorTable::Create(EditorKind kind, const EditorContext& context) {
     switch (kind) {
-        case EditorKind::InputEq: return new CInEQDlg(m_context);
-        case EditorKind::InputData: return new CInDataDlg(m_context);
-        case EditorKind::OutputEq: return new COutEQDlg(m_context);
+        case EditorKind::InputEq: return new CInEQDlg(context);
+        case EditorKind::InputData: return new CInDataDlg(context);
+        case EditorKind::OutputEq: return new COutEQDlg(context);
         case EditorKind::OutputData: break;
     }
-    return new COutDataDlg(m_context);
+    return new COutDataDlg(context);
 }
 
-void EditorTable::Open(EditorKind kind, int channel) {
+void EditorTable::Open(EditorKind kind, int channel, const EditorHost& host) {
     ChannelEditor*& editor = m_slots.at(SlotOf(kind, channel));
-    if (!editor) editor = Create(kind);
+    if (!editor) editor = Create(kind, {m_program, host});
+    editor->SetHost(host);
     editor->SetChannel(channel);
     editor->showNormal();
     // All editors open in the same place, so this one may lie beneath the others.
     editor->raise();
+}
+
+void EditorTable::HandOver(const DeviceViewInterface& leaving, const EditorHost& heir) {
+    for (ChannelEditor* editor : m_slots) {
+        if (editor && &editor->View() == &leaving) editor->SetHost(heir);
+    }
 }
 
 ChannelEditor* EditorTable::Find(EditorKind kind, int channel) const {
@@ -68,12 +75,11 @@ void EditorTable::RefreshInputSource() {
 }
 
 // The whole editor, because the graph names the filter last hovered over, which need not be the one that was dragged.
-void EditorTable::OnGraphEdited(GraphMode mode) {
-    const CCFStatic& graph = m_context.graph;
+void EditorTable::OnGraphEdited(GraphMode mode, int channel) {
     ChannelEditor* editor = nullptr;
-    if (mode == GraphMode::InputEq) editor = Find(EditorKind::InputEq, graph.GetInputIndex());
-    if (mode == GraphMode::OutputEq) editor = Find(EditorKind::OutputEq, graph.GetOutputIndex());
-    if (mode == GraphMode::Crossover) editor = Find(EditorKind::OutputData, graph.GetOutputIndex());
+    if (mode == GraphMode::InputEq) editor = Find(EditorKind::InputEq, channel);
+    if (mode == GraphMode::OutputEq) editor = Find(EditorKind::OutputEq, channel);
+    if (mode == GraphMode::Crossover) editor = Find(EditorKind::OutputData, channel);
     if (editor) editor->Reload();
 }
 

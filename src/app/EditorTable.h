@@ -1,4 +1,4 @@
-// The open editors of one device view: at most one of each kind for each channel. It deletes those still open.
+// The open editors of one document: at most one of each kind for each channel. It deletes those still open.
 #pragma once
 
 #include <array>
@@ -11,13 +11,14 @@ enum class EditorKind { InputEq, InputData, OutputEq, OutputData };
 
 class EditorTable {
 public:
-    explicit EditorTable(const EditorContext& context) : m_context(context) {}
+    explicit EditorTable(CAudio_Data& program) : m_program(program) {}
     ~EditorTable();
     EditorTable(const EditorTable&) = delete;
     EditorTable& operator=(const EditorTable&) = delete;
 
-    /// Creates the editor unless it is open, and shows it without taking the focus.
-    void Open(EditorKind kind, int channel);
+    /// Creates the editor unless it is open, and shows it without taking the focus. From now on it works with `host`.
+    void Open(EditorKind kind, int channel, const EditorHost& host);
+    void HandOver(const DeviceViewInterface& leaving, const EditorHost& heir);
     ChannelEditor* Find(EditorKind kind, int channel) const;
     void Forget(const ChannelEditor& editor);
     void CloseAll();
@@ -26,15 +27,15 @@ public:
     void Reload(Side side, int channel);
     void ReloadAll();
     void RefreshInputSource();
-    void OnGraphEdited(GraphMode mode);
+    void OnGraphEdited(GraphMode mode, int channel);
 
 private:
     static constexpr int kKindCount = 4;
 
     static std::size_t SlotOf(EditorKind kind, int channel);
-    ChannelEditor* Create(EditorKind kind) const;
+    static ChannelEditor* Create(EditorKind kind, const EditorContext& context);
 
-    EditorContext m_context;
+    CAudio_Data& m_program;
     std::array<ChannelEditor*, kKindCount * kOutputCount> m_slots{};
 };
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "app/Commands.h"
 #include "controls/Form.h"
@@ -23,9 +22,6 @@ public:
 protected:
     CFormView(std::shared_ptr<COrva48Doc> document, DialogFont font, QSize units);
 
-    /// The views of all open windows on this document, this one included.
-    std::vector<CFormView*> GetDocumentViews() const;
-    void ActivateWindow();
     /// Acts as if this were the active window.
     void SendCommand(CommandId command);
     void SetMainTitle(std::string_view title);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/AboutDlg.h"
+#include "app/DeviceDoc.h"
 #include "app/DocumentFiles.h"
 #include "app/ModelTraits.h"
 #include "platform/Convert.h"
@@ -23,6 +24,8 @@ QString CaptionOf(ViewClass viewClass, COrva48Doc& document) {
 
 CMainFrame::CMainFrame() : m_area(new QMdiArea) {
     setCentralWidget(m_area);
+    // So that closing a window brings up the one that was beneath it.
+    m_area->setActivationOrder(QMdiArea::StackingOrder);
     move(0, 0);
     resize(kSize);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnFrameActivated);
@@ -37,7 +40,7 @@ CMainFrame::~CMainFrame() {
 CChildFrame& CMainFrame::OpenWindow(ViewClass viewClass, MenuId menu, const std::shared_ptr<COrva48Doc>& document) {
     auto* frame = new CChildFrame(viewClass, document, menu);
     frame->GetView().OnInitialUpdate();
-    frame->SetCaption(CaptionOf(viewClass, *document));
+    frame->SetCaption(CaptionOf(viewClass, *frame->GetView().GetDocument()));
     m_area->addSubWindow(frame);
     frame->showMaximized();
     m_area->setActiveSubWindow(frame);
@@ -90,8 +93,10 @@ void CMainFrame::OnFrameActivated() {
     if (frame) frame->GetView().OnActivateView();
 }
 
-void CMainFrame::SetCaption(const CFormView& view, const QString& caption) {
-    if (CChildFrame* frame = FrameOf(view)) frame->SetCaption(caption);
+void CMainFrame::SetCaption(const COrva48Doc& document, const QString& caption) {
+    for (CChildFrame* frame : GetFrames()) {
+        if (frame->GetView().GetDocument().get() == &document) frame->SetCaption(caption);
+    }
     ShowCaption(caption);
 }
 
@@ -127,8 +132,8 @@ bool CMainFrame::OnWindowCommand(int command) {
         case ID_WINDOW_CASCADE: m_area->cascadeSubWindows(); break;
         case ID_WINDOW_TILE: m_area->tileSubWindows(); break;
         case ID_WINDOW_ARRANGE: ArrangeIcons(); break;
-        case ID_NEXT_PANE: m_area->activateNextSubWindow(); break;
-        case ID_PREV_PANE: m_area->activatePreviousSubWindow(); break;
+        case ID_NEXT_PANE: ActivateNeighbour(1); break;
+        case ID_PREV_PANE: ActivateNeighbour(-1); break;
         case ID_APP_ABOUT: CAboutDlg(this).exec(); break;
         case ID_APP_EXIT: close(); break;
         default: return false;
@@ -184,7 +189,7 @@ void CMainFrame::OpenDocument(const QString& path) {
         return;
     }
 
-    const auto document = std::make_shared<COrva48Doc>();
+    const auto document = std::make_shared<CDeviceDoc>();
     if (!LoadFile(*document, TraitsOf(ModelKind::Model4x8).programFile, fullPath)) {
         RemoveRecentFile(fullPath);
         return;
@@ -213,8 +218,17 @@ void CMainFrame::SaveDocument(bool askForPath) {
 void CMainFrame::OnNewWindow() {
     const CChildFrame* frame = GetActiveFrame();
     if (!frame) return;
-    const CChildFrame& twin = OpenWindow(frame->GetViewClass(), frame->GetMenu(), frame->GetView().GetDocument());
-    SetCaption(twin.GetView(), frame->GetCaption());
+    const QString caption = frame->GetCaption();
+    OpenWindow(frame->GetViewClass(), frame->GetMenu(), frame->GetView().GetDocument());
+    SetCaption(*frame->GetView().GetDocument(), caption);
+}
+
+// By age, because each step changes the stacking order.
+void CMainFrame::ActivateNeighbour(int step) {
+    const std::vector<CChildFrame*> frames = GetFrames();
+    if (frames.empty()) return;
+    const auto active = std::ranges::find(frames, GetActiveFrame()) - frames.begin();
+    m_area->setActiveSubWindow(frames[(active + step + std::ssize(frames)) % std::ssize(frames)]);
 }
 
 void CMainFrame::ArrangeIcons() {

@@ -15,9 +15,9 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    /// The new window is maximised and active.
+    /// The new window is maximised and active. Without a document it gets a new one.
     CChildFrame& OpenWindow(ViewClass viewClass, MenuId menu = MenuId::Document,
-                            const std::shared_ptr<COrva48Doc>& document = std::make_shared<COrva48Doc>());
+                            const std::shared_ptr<COrva48Doc>& document = {});
     /// The open windows, oldest first.
     std::vector<CChildFrame*> GetFrames() const;
     CChildFrame* GetActiveFrame() const;
@@ -25,8 +25,8 @@ public:
     QLineEdit* GetFocusedField() const;
 
     void Activate(const CFormView& view);
-    /// Names the view's window, and the main window with it.
-    void SetCaption(const CFormView& view, const QString& caption);
+    /// Names the document's windows, and the main window with them.
+    void SetCaption(const COrva48Doc& document, const QString& caption);
 
     void Receive(const Message& message) override;
 
@@ -44,6 +44,7 @@ private:
     void OpenDocument(const QString& path);
     void SaveDocument(bool askForPath);
     void OnNewWindow();
+    void ActivateNeighbour(int step);
     void ArrangeIcons();
 
     CChildFrame* FrameOf(const CFormView& view) const;

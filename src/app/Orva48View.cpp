@@ -3,8 +3,6 @@
 #include "dialogs/NetWorDlg.h"
 #include "platform/Convert.h"
 #include "platform/Prompts.h"
-#include "platform/QtTransports.h"
-#include "platform/Settings.h"
 
 namespace sonavel {
 namespace {
@@ -15,10 +13,7 @@ constexpr CommandButton kNetworkButton{1813, 36};
 
 }  // namespace
 
-COrva48View::COrva48View(std::shared_ptr<COrva48Doc> document)
-    : CDeviceView(std::move(document), ModelKind::Model4x8),
-      m_Socket(MakeTcpSocket()),
-      m_strIPAddress(GetDefaultDeviceAddress()) {
+COrva48View::COrva48View(const std::shared_ptr<CDeviceDoc>& document) : CDeviceView(document, ModelKind::Model4x8) {
     m_networkButton = &AddCommand(kNetworkButton, "NetWork", [this] { OnNetWork(); });
     AddStatusLabel(kSourceLabel, 110, 60, "Input Source:");
     m_sourceDisplay = &AddDisplay(kSourceDisplay, 171, 56, {});
@@ -33,31 +28,21 @@ COrva48View::COrva48View(std::shared_ptr<COrva48Doc> document)
     Add<QLineEdit>(kSpareField, {530, 4, 50, 13}).hide();
 }
 
-COrva48View::~COrva48View() {
-    CManyMacCom::Instance().Remove(m_linkItem);
-}
-
 void COrva48View::OnInitialUpdate() {
+    if (m_doc.GetViews().empty()) {
+        CManyMacCom& documents = CManyMacCom::Instance();
+        m_doc.m_nDeviceID = documents.GetCount() + 1;
+        m_pData->SetDeviceId(m_doc.m_nDeviceID);
+        m_doc.m_linkItem.SetView(&m_doc);
+        m_doc.m_linkItem.SetNumber(m_doc.m_nDeviceID);
+        documents.Add(m_doc.m_linkItem);
+    }
     CDeviceView::OnInitialUpdate();
-    CManyMacCom& windows = CManyMacCom::Instance();
-    m_linkItem.SetView(this);
-    m_linkItem.SetNumber(windows.GetCount() + 1);
-    windows.Add(m_linkItem);
-
-    // A second window on a document talks to the same unit as the first.
-    if (m_pData->GetDeviceId() == 0) m_pData->SetDeviceId(m_linkItem.GetNumber());
-    m_nDeviceID = m_pData->GetDeviceId();
-    ShowDeviceIdAndPort();
+    RefreshDeviceIdAndPort();
 }
 
 void COrva48View::OnActivateView() {
-    CDeviceView::OnActivateView();
-    if (m_bConnected && !m_bNetwork && !m_linkItem.GetHoldsPort()) TakePortBack();
-}
-
-void COrva48View::OnClose() {
-    CDeviceView::OnClose();
-    CManyMacCom::Instance().Remove(m_linkItem);
+    if (m_doc.m_bConnected && !m_doc.m_bNetwork && !m_doc.m_linkItem.GetHoldsPort()) TakePortBack();
 }
 
 void COrva48View::Receive(const Message& message) {
@@ -68,63 +53,73 @@ void COrva48View::Receive(const Message& message) {
     }
 }
 
-void COrva48View::ShowInputSource(int source, bool send) {
+void COrva48View::RefreshChannelControls() {
+    CDeviceView::RefreshChannelControls();
+    RefreshInputSource();
+}
+
+void COrva48View::RefreshInputSource() {
     m_sourceDisplay->setText(ToQt(NameOf(std::array{"Analog", "Digital"}, m_pData->GetInputSource())));
+}
+
+void COrva48View::RefreshLinkState() {
+    CDeviceView::RefreshLinkState();
+    m_networkButton->setText(m_doc.m_bNetwork ? "UnNetWork" : "NetWork");
+    m_networkButton->SetState(!m_doc.m_bNetwork);
+    m_addressDisplay->setText(m_doc.m_linkedAddress);
+    if (m_doc.m_bConnected || m_doc.m_wasClosed) m_linkDisplay->setText(m_doc.m_bConnected ? "Link" : "Unlink");
+}
+
+void COrva48View::ShowInputSource(int source, bool send) {
+    for (CDeviceView* view : m_doc.GetViews()) static_cast<COrva48View*>(view)->RefreshInputSource();
     if (!send) return;
-    if (m_bConnected) m_ComData.Enqueue(m_pData->BuildSystemFillFrame(SubCode::InputSource, source, kLiveProgram));
-    if (CDeviceView* twin = GetLinkedTwin()) twin->ShowInputSource(source, true);
-    m_editors.RefreshInputSource();
+    if (m_doc.m_bConnected)
+        m_ComData.Enqueue(m_pData->BuildSystemFillFrame(SubCode::InputSource, source, kLiveProgram));
+    m_doc.m_editors.RefreshInputSource();
 }
 
 void COrva48View::OnNetWork() {
     m_networkButton->SetState(true);
-    if (TurnToLinkedTwin()) return;
-    const bool wasNetwork = m_bNetwork;
+    const bool wasNetwork = m_doc.m_bNetwork;
     CloseLink();
     if (wasNetwork) return;
 
-    CNetWorDlg dialog(window(), m_strIPAddress);
+    CNetWorDlg dialog(window(), m_doc.m_strIPAddress);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    m_strIPAddress = dialog.GetAddress();
+    m_doc.m_strIPAddress = dialog.GetAddress();
     m_networkButton->SetState(false);
-    m_ComData.SetNotifyWindow(this);
-    if (!m_Socket.Connect(m_strIPAddress.toStdString(), m_ComData)) {
+    m_ComData.SetNotifyWindow(&m_doc);
+    if (!m_doc.m_Socket.Connect(m_doc.m_strIPAddress.toStdString(), m_ComData)) {
         CloseNetLink();
         ShowMessage("Unable to Open NetWork!");
         return;
     }
 
-    CManyMacCom::Instance().ReleaseOthers(*this);
-    m_bNetwork = true;
-    MarkLinked(LedColor::Red);
-    // Before the first read, which may well end with the link closed again.
-    m_networkButton->setText("UnNetWork");
-    m_linkDisplay->setText("Link");
-    m_addressDisplay->setText(m_strIPAddress);
+    CManyMacCom::Instance().ReleaseOthers(m_doc);
+    m_doc.m_bNetwork = true;
+    m_doc.m_linkedAddress = m_doc.m_strIPAddress;
+    MarkLinked();
     StartTalking();
 }
 
 void COrva48View::CloseNetLink() {
-    m_Socket.Close();
-    m_bNetwork = false;
-    m_networkButton->setText("NetWork");
-    m_networkButton->SetState(true);
+    m_doc.m_Socket.Close();
+    m_doc.m_bNetwork = false;
     MarkUnlinked();
 }
 
 bool COrva48View::OpenSerialLink() {
     const bool takingOver = CManyMacCom::Instance().HoldsPort();
-    CManyMacCom::Instance().ReleaseOthers(*this);
+    CManyMacCom::Instance().ReleaseOthers(m_doc);
     if (!CDeviceView::OpenSerialLink()) return false;
     if (takingOver) m_ComData.IgnoreSerialUntilNextSend();
-    m_linkItem.SetHoldsPort(true);
-    m_linkDisplay->setText("Link");
+    m_doc.m_linkItem.SetHoldsPort(true);
     return true;
 }
 
 void COrva48View::CloseLink() {
-    if (m_bNetwork) {
+    if (m_doc.m_bNetwork) {
         CloseNetLink();
     } else {
         CloseSerialLink();
@@ -133,34 +128,33 @@ void COrva48View::CloseLink() {
 
 void COrva48View::MarkUnlinked() {
     CDeviceView::MarkUnlinked();
-    m_linkDisplay->setText("Unlink");
-    m_linkItem.Clear();
+    m_doc.m_linkItem.Clear();
     ClearLamps();
 }
 
 void COrva48View::SendAfterConnect() {
     CDeviceView::SendAfterConnect();
-    m_linkItem.SetLoaded(true);
+    m_doc.m_linkItem.SetLoaded(true);
 }
 
 void COrva48View::WriteHead() {
-    if (m_bNetwork) {
-        m_Socket.Send(m_ComData.GetHead());
+    if (m_doc.m_bNetwork) {
+        m_doc.m_Socket.Send(m_ComData.GetHead());
     } else {
         CDeviceView::WriteHead();
     }
 }
 
 const char* COrva48View::GetGiveUpMessage() const {
-    return m_bNetwork ? "Unable to Open NetWork" : CDeviceView::GetGiveUpMessage();
+    return m_doc.m_bNetwork ? "Unable to Open NetWork" : CDeviceView::GetGiveUpMessage();
 }
 
 // The queue is kept: its frames carry edits that the window already shows.
 void COrva48View::OnReleasePort() {
-    if (m_bNetwork) return;
+    if (m_doc.m_bNetwork) return;
     m_ComData.ClosePort();
     m_ComData.ResetParser();
-    m_linkItem.SetHoldsPort(false);
+    m_doc.m_linkItem.SetHoldsPort(false);
     StopPump();
     if (m_ComData.GetQueueCount() == 0) return;
     m_ComData.GetHead().SetUnsent(true);
@@ -168,11 +162,11 @@ void COrva48View::OnReleasePort() {
 }
 
 void COrva48View::TakePortBack() {
-    CManyMacCom::Instance().ReleaseOthers(*this);
-    m_linkItem.SetHoldsPort(true);
-    m_ComData.RedirectEvents(*this);
+    CManyMacCom::Instance().ReleaseOthers(m_doc);
+    m_doc.m_linkItem.SetHoldsPort(true);
+    m_ComData.RedirectEvents(m_doc);
     // If the port has gone, the pump finds the unit silent and closes the link.
-    m_ComData.OpenPort(m_strPortName, *this);
+    m_ComData.OpenPort(m_doc.m_strPortName, m_doc);
     m_ComData.IgnoreSerialUntilNextSend();
     StartPump();
 }

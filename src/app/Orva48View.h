@@ -3,23 +3,21 @@
 #pragma once
 
 #include "app/DeviceView.h"
-#include "link/ClientSocket.h"
-#include "link/ManyMacCom.h"
 
 namespace sonavel {
 
 class COrva48View final : public CDeviceView {
 public:
-    explicit COrva48View(std::shared_ptr<COrva48Doc> document);
-    ~COrva48View() override;
+    explicit COrva48View(const std::shared_ptr<CDeviceDoc>& document);
 
     void OnInitialUpdate() override;
     void OnActivateView() override;
-    void OnClose() override;
     void Receive(const Message& message) override;
     void ShowInputSource(int source, bool send) override;
 
 private:
+    void RefreshChannelControls() override;
+    void RefreshLinkState() override;
     bool OpenSerialLink() override;
     void CloseLink() override;
     void WriteHead() override;
@@ -27,15 +25,13 @@ private:
     void MarkUnlinked() override;
     void SendAfterConnect() override;
 
+    void RefreshInputSource();
+    void ClearLamps() { ShowLevels({}); }
     void OnNetWork();
     void CloseNetLink();
     void OnReleasePort();
     void TakePortBack();
 
-    CMacComItem m_linkItem;
-    bool m_bNetwork = false;
-    CClientSocket m_Socket;
-    QString m_strIPAddress;
     CStateButton* m_networkButton = nullptr;
     CStateButton* m_sourceDisplay = nullptr;
     CStateButton* m_addressDisplay = nullptr;

@@ -7,14 +7,12 @@ namespace sonavel {
 
 class COrva36View final : public CDeviceView {
 public:
-    explicit COrva36View(std::shared_ptr<COrva48Doc> document)
-        : CDeviceView(std::move(document), ModelKind::Model3x6) {}
+    explicit COrva36View(const std::shared_ptr<CDeviceDoc>& document) : CDeviceView(document, ModelKind::Model3x6) {}
 };
 
 class COrva24View final : public CDeviceView {
 public:
-    explicit COrva24View(std::shared_ptr<COrva48Doc> document)
-        : CDeviceView(std::move(document), ModelKind::Model2x4) {}
+    explicit COrva24View(const std::shared_ptr<CDeviceDoc>& document) : CDeviceView(document, ModelKind::Model2x4) {}
 };
 
 }  // namespace sonavel

@@ -6,6 +6,7 @@ namespace sonavel {
 
 enum MessageId {
     WM_COMMAND = 0x111,             ///< A value was committed or a command given. wParam: control or command id.
+    WM_TIMER = 0x113,               ///< The send pump ticks.
     WM_HSCROLL = 0x114,             ///< A knob is turning. wParam: scroll code and track position; lParam: its id.
     WM_SKIN_UNCHECK = 0x410,        ///< Another skin radio button of the group was checked.
     WM_GRAPH_EDITED = 0x464,        ///< wParam: the filter's position in its equalizer; lParam: graph mode.

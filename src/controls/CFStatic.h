@@ -29,6 +29,8 @@ public:
     void SetMode(GraphMode mode);
     int GetInputIndex() const { return m_inputIndex; }
     int GetOutputIndex() const { return m_outputIndex; }
+    /// The one of the two that the mode is about.
+    int GetEditedIndex() const { return m_mode == GraphMode::InputEq ? m_inputIndex : m_outputIndex; }
     GraphMode GetMode() const { return m_mode; }
 
     /// Call after any change that a curve shows.

@@ -14,8 +14,9 @@ constexpr QColor kIdleChannelButton{128, 128, 128};
 
 }  // namespace
 
+// A child of the main window, since it may outlast the view that opened it.
 ChannelEditor::ChannelEditor(const EditorContext& context, const Template& layout)
-    : FormWindow(&context.parent, layout.font, Keys::Direct), m_context(context), m_layout(layout) {
+    : FormWindow(context.host.graph->window(), layout.font, Keys::Direct), m_context(context), m_layout(layout) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // An editor may be left open when the main window goes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -53,6 +54,14 @@ void ChannelEditor::SetChannel(int channel) {
     for (int i = 0; CXPStyleButton * button : m_channelButtons) button->SetHighlight(i++ == channel);
     if (UsesGraph()) TakeGraph();
     Reload();
+}
+
+void ChannelEditor::SetHost(const EditorHost& host) {
+    if (host.graph == &Graph()) return;
+    if (Graph().GetMode() == m_layout.graphMode && Graph().GetEditedIndex() == m_channel) {
+        Graph().SetMode(GraphMode::Overview);
+    }
+    m_context.host = host;
 }
 
 void ChannelEditor::TakeGraph() {

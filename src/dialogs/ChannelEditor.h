@@ -1,5 +1,5 @@
 // The base of the four modeless editors. An editor changes the program through its setters and sends nothing itself.
-// The view creates it on the heap; when closed it tells the view and deletes itself.
+// It is created on the heap; when closed it tells its view and deletes itself.
 #pragma once
 
 #include <QDialog>
@@ -13,12 +13,16 @@
 
 namespace sonavel {
 
-/// All of it outlives the editor.
+/// The window that an editor works with.
+struct EditorHost {
+    DeviceViewInterface* view;
+    CCFStatic* graph;
+};
+
+/// All of it outlives the open editor, unless that is given another host in time.
 struct EditorContext {
-    QWidget& parent;
-    DeviceViewInterface& view;
     CAudio_Data& program;
-    CCFStatic& graph;
+    EditorHost host;
 };
 
 class ChannelEditor : public FormWindow<QDialog>, public ActivationWatcher::Window {
@@ -27,6 +31,10 @@ public:
     virtual void SetChannel(int channel);
     int GetChannel() const { return m_channel; }
     Side GetSide() const { return m_layout.side; }
+
+    /// The last host's graph goes back to the overview if it was showing this editor's channel.
+    void SetHost(const EditorHost& host);
+    DeviceViewInterface& View() const { return *m_context.host.view; }
 
     /// Shows the channel's values anew. Changes neither the program nor the graph.
     virtual void Reload() = 0;
@@ -48,8 +56,6 @@ protected:
     ChannelEditor(const EditorContext& context, const Template& layout);
 
     CAudio_Data& Program() const { return m_context.program; }
-    DeviceViewInterface& View() const { return m_context.view; }
-    CCFStatic& Graph() const { return m_context.graph; }
     bool IsSmallModel() const { return Program().GetModel() != ModelKind::Model4x8; }
 
     /// A hidden row of buttons that switch this editor to another channel.
@@ -61,6 +67,7 @@ protected:
 
 private:
     void OnClickActivation() override;
+    CCFStatic& Graph() const { return *m_context.host.graph; }
     void TakeGraph();
     bool UsesGraph() const { return m_layout.graphMode != GraphMode::Overview; }
     void Place(QSize units);

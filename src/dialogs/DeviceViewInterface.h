@@ -16,6 +16,8 @@ public:
     /// Sends one of the unit-wide settings as the program now has it.
     virtual void SendRequest(SubCode code) = 0;
 
+    // These show a change in every window of the document.
+    virtual void RedrawGraphs() = 0;
     virtual void ShowInputName(int input) = 0;
     virtual void ShowOutputName(int output) = 0;
     virtual void ShowInputSource(int source, bool send) = 0;

@@ -60,7 +60,7 @@ void CInEQDlg::RefreshBand(int band) {
 void CInEQDlg::OnBandEdit(int band, int gainIndex) {
     if (gainIndex == Band(band).GetGainIndex()) return;
     Band(band).SetGainIndex(gainIndex);
-    Graph().Redraw();
+    View().RedrawGraphs();
 }
 
 }  // namespace sonavel

@@ -127,7 +127,7 @@ void COutDataDlg::OnSourceButton(int input, bool feeds) {
 
 void COutDataDlg::OnCrossoverChanged() {
     m_compressor.UpdateAutoTimes();
-    Graph().Redraw();
+    View().RedrawGraphs();
 }
 
 }  // namespace sonavel

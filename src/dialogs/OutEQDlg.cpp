@@ -11,7 +11,7 @@ COutEQDlg::COutEQDlg(const EditorContext& context)
     : ChannelEditor(context, {"EQ>>OUT", Side::Output, GraphMode::OutputEq, kArial9, {535, 132}, 450}) {
     AddChannelButtons(kFirstChannelButton, "Out", true);
     for (int band = 0; band < kParametricBandCount; ++band) {
-        m_bands.emplace_back(*this, band, Program().GetModelInfo(), [this] { Graph().Redraw(); });
+        m_bands.emplace_back(*this, band, Program().GetModelInfo(), [this] { View().RedrawGraphs(); });
     }
 }
 

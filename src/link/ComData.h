@@ -1,6 +1,5 @@
-// The link between one device view and one unit: the serial port, the send queue, and everything that the unit's
-// replies have said. Owned by the view, whose pump decides when the head goes out. Any sound reply answers the head
-// once that has been sent.
+// The link between one document and one unit: the serial port, the send queue, and everything that the unit's replies
+// have said. The pump decides when the head goes out. Any sound reply answers the head once that has been sent.
 //
 // The windows that get its messages may close the port, clear the queue or run a modal loop in which more bytes
 // arrive. They must not destroy the link.
@@ -17,6 +16,9 @@
 #include "model/Audio_Data.h"
 
 namespace sonavel {
+
+/// Slots 0 to 3 are the inputs', 4 to 11 the outputs'.
+using Levels = std::array<int, kInputCount + kOutputCount>;
 
 class CComData {
 public:
@@ -68,7 +70,7 @@ public:
     const std::string& GetDeviceIdText() const { return m_identification; }
     const std::string& GetModelCode() const { return m_modelCode; }
     int GetInputSource() const { return m_inputSource; }
-    /// Slots 0 to 3 are the inputs', 4 to 11 the outputs'.
+    const Levels& GetLevels() const { return m_levels; }
     int GetLevel(int slot) const { return m_levels.at(slot); }
 
 private:
@@ -112,7 +114,7 @@ private:
     std::string m_identification;
     std::string m_modelCode;
     int m_inputSource = kAnalogSource;
-    std::array<int, kInputCount + kOutputCount> m_levels{};
+    Levels m_levels{};
 };
 
 }  // namespace sonavel

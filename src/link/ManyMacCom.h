@@ -1,5 +1,5 @@
 // Several 4x8 windows can talk to units on one serial line, but only one at a time can have its port open. This
-// program-wide list says which. Each view owns its entry, and takes it out of the list before it goes.
+// program-wide list says which. Each document owns one entry for all its views, and takes it out of the list in time.
 #pragma once
 
 #include <vector>

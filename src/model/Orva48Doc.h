@@ -13,9 +13,11 @@ public:
     CAudio_Data& GetProgram() { return m_program; }
     Bank& GetBank() { return m_bank; }
 
-    /// The file that the menu's Save writes to, in UTF-8. Empty for a new document.
+    /// The file that the menu's Save writes to, in UTF-8. Empty for a new document, and once another program has taken
+    /// the file's place.
     const std::string& GetPath() const { return m_path; }
     void SetPath(const std::string& path) { m_path = path; }
+    void ForgetPath() { m_path.clear(); }
 
     // The program file and the bank file. A load is all or nothing: after an ArchiveError the document is exactly as
     // it was. Loading raises no change flag.

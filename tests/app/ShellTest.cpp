@@ -1,7 +1,9 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <set>
 
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "support/Workbench.h"
 
@@ -105,17 +107,47 @@ TEST_F(Shell, ANewWindowSharesTheProgramAndChangesNothingInIt) {
     }
 }
 
-TEST_F(Shell, ASecondWindowOnALinkedDocumentWorksThroughTheFirstOnesLink) {
-    Start(kTcp4x8);
-    CDeviceView* first = view;
-    Command(ID_WINDOW_NEW);
-    InDialog(road.copy, [](QDialog& dialog) { Click(dialog, 1); });
-    EXPECT_EQ(TextOf(*view, 2341), "Left");
-    Click(Editor(2030, "CH A"), 1322);
-    Click(*view, 1813);
-    EXPECT_EQ(&frame->GetActiveFrame()->GetView(), first);
-    view = first;
-    EXPECT_THAT(Writes(), ElementsAre("0 1.1.0: 96 bytes", "0 3.1.0: 01 01 01 01 01 01 01 01"));
+TEST_F(Shell, AReplacedProgramNoLongerStandsForItsFile) {
+    const QString venue = folder.filePath("venue.dia31");
+    const QString other = folder.filePath("other.dia31");
+    Open(kTcp4x8);
+    PcAction(kSaveProgram, other);
+    Enter(*view, 2090, "-12");
+    prompts.files = {venue};
+    Command(ID_FILE_SAVE);
+    const auto saved = ReadWholeFile(venue);
+
+    for (const bool fromUnit : {true, false}) {
+        fromUnit ? Connect() : PcAction(kOpenProgram, other);
+        prompts.patterns.clear();
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(prompts.patterns.size(), 1) << "no name was asked for";
+        EXPECT_TRUE(ReadWholeFile(venue) == saved);
+        Command(ID_FILE_MRU_FIRST);
+        EXPECT_EQ(TextOf(*view, 2090), "-12.0");
+    }
+}
+
+TEST_F(Shell, ClosingAWindowRaisesTheOneBeneathAndF6ReachesThemAll) {
+    for (int i = 0; i < 3; ++i) Open(kTcp4x8);
+    const std::vector<CChildFrame*> windows = frame->GetFrames();
+    for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        std::set<const CChildFrame*> reached;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(frame, Qt::Key_F6, modifier);
+            reached.insert(frame->GetActiveFrame());
+        }
+        EXPECT_EQ(reached.size(), 4U);
+    }
+
+    for (const int number : {2, 1, 3}) frame->Activate(windows[number]->GetView());
+    QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(frame->GetFrames().size(), 4U);
+    QTest::keyClick(frame, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(frame->GetActiveFrame(), windows[1]);
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(frame->GetActiveFrame(), windows[2]);
+    EXPECT_TRUE(windows[2]->isMaximized());
 }
 
 TEST_F(Shell, TheEditCommandsWorkInFieldsAndEscOnlyCommits) {
