@@ -11,6 +11,8 @@ public:
     explicit CCharEdit(QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

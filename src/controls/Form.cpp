@@ -1,7 +1,10 @@
 #include "controls/Form.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+
+#include "controls/SliderGeometry.h"
 
 namespace sonavel {
 namespace {
@@ -15,19 +18,21 @@ private:
         if (event->type() == QEvent::MouseButtonPress) return IsStale(*static_cast<QMouseEvent*>(event));
         if (event->type() != QEvent::KeyPress || m_keys != Keys::Direct) return false;
 
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        switch (press.key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
             case Qt::Key_Escape: m_window.setFocus(); return true;
             case Qt::Key_Tab:
             case Qt::Key_Backtab: return true;
-            // An arrow would step to the next radio button and press it.
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down: return qobject_cast<QAbstractButton*>(watched) != nullptr;
-            default: return false;
+            default: return IsNavigationKey(press.key()) && WouldChoose(*watched, press);
         }
+    }
+
+    // Such a key would press the next radio button, or pick another item of a closed list. With Alt it opens the list.
+    static bool WouldChoose(const QObject& control, const QKeyEvent& press) {
+        const bool opens = press.key() == Qt::Key_Down && press.modifiers().testFlag(Qt::AltModifier);
+        return qobject_cast<const QAbstractButton*>(&control) || (qobject_cast<const QComboBox*>(&control) && !opens);
     }
 
     // A press moves the focus before it is delivered. If the field that loses it opens "Out of Range", the press
@@ -85,11 +90,10 @@ void Form::OnClick(const QAbstractButton& button, Handler handler) {
 
 void Form::Dispatch(const Message& message) {
     const MessageId id = message.id;
-    const bool isEdit = id == WM_COMMAND || id == WM_FADER_MOVING || id == WM_FADER_MOVED || id == WM_KNOB_MOVING ||
-                        id == WM_KNOB_MOVED;
+    const bool isDrag = id == WM_FADER_MOVING || id == WM_KNOB_MOVING;
     const int control = message.wParam;
-    if (isEdit && m_editHandlers.contains(control)) m_editHandlers.at(control)();
-    if (id == WM_FADER_MOVING && m_dragHandlers.contains(control)) m_dragHandlers.at(control)(message.lParam);
+    if (id == WM_COMMAND && m_editHandlers.contains(control)) m_editHandlers.at(control)();
+    if (isDrag && m_dragHandlers.contains(control)) m_dragHandlers.at(control)(message.lParam);
 }
 
 void Form::SetBackground(QColor color) {

@@ -42,9 +42,10 @@ public:
     CTransparentStatic& AddLabel(int id, const QRect& units, const QString& text, Qt::Alignment side = Qt::AlignLeft);
     CSxGroupBox& AddGroup(int id, const QRect& units, const QString& title);
 
-    /// Runs when a field or spin commits and when a fader or knob reports.
+    /// Runs when a field or spin commits.
     void OnEdit(const QWidget& control, Handler handler);
-    /// Instead of OnEdit: runs for the steps of a fader's drag only, with the position that each reported.
+    /// Runs for each step of a fader's or knob's drag, with its position. What they report on a key or a release is no
+    /// edit: a knob's position is then that of the last click, and a fader's may be a value cut to its range.
     void OnDrag(const QWidget& control, std::function<void(int position)> handler);
     void OnClick(const QAbstractButton& button, Handler handler);
 

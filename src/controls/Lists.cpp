@@ -16,12 +16,13 @@ DropList::DropList(QWidget* parent) : QComboBox(parent) {
 }
 
 void DropList::OnChoice(std::function<void(int)> handler) {
+    m_actsAtOnce = true;
     connect(this, &QComboBox::activated, this, std::move(handler));
 }
 
-// A wheel that merely passes over the list must not change a live filter.
+// An open list has a window of its own, so this is the wheel over the closed one. It must not change a live filter.
 void DropList::wheelEvent(QWheelEvent* event) {
-    if (hasFocus()) {
+    if (hasFocus() && !m_actsAtOnce) {
         QComboBox::wheelEvent(event);
     } else {
         event->ignore();

@@ -11,11 +11,14 @@ class DropList : public QComboBox {
 public:
     explicit DropList(QWidget* parent);
 
-    /// Runs when the operator picks an item, not when the program selects one.
+    /// Runs when the operator picks an item, not when the program selects one. The wheel then picks none.
     void OnChoice(std::function<void(int index)> handler);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_actsAtOnce = false;
 };
 
 /// A read-only table with centred, ruled cells that is selected by whole rows.

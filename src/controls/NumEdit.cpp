@@ -100,9 +100,12 @@ void CNumEdit::CommitTyping() {
     if (IsDistance(kind)) m_modified = false;
 
     const auto reading = ReadOnFocusLoss(m_scale, FromQt(text()));
-    if (!reading) return;
+    if (!reading || !reading->index) {
+        if (std::exchange(m_modified, false)) RefreshText();
+        return;
+    }
     if (reading->outOfRange) ReportOutOfRange();
-    if (typed || IsInteger(kind)) m_value = reading->index.value_or(m_value);
+    if (typed || IsInteger(kind)) m_value = *reading->index;
     if (!typed) return;
     RefreshText();
     SendToParent(*this, {WM_COMMAND, ControlId(*this)});
@@ -122,6 +125,11 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
 void CNumEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) ShowEditing();
     QLineEdit::mousePressEvent(event);
+}
+
+// This is where the middle button would paste the desktop's selection into the middle of the number.
+void CNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton) QLineEdit::mouseReleaseEvent(event);
 }
 
 void CNumEdit::keyPressEvent(QKeyEvent* event) {

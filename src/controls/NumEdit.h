@@ -1,5 +1,6 @@
 // A field that holds a parameter as its step index and shows it in the units of its value kind. What the operator
-// typed is committed when the focus leaves: the parent is sent WM_COMMAND and reads the index with GetValue.
+// typed is committed when the focus leaves: the parent is sent WM_COMMAND and reads the index with GetValue. A
+// text that yields no value gives way to the true one, and nothing is sent.
 #pragma once
 
 #include <QLineEdit>
@@ -38,6 +39,7 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,8 +1,11 @@
 #include "controls/PrinterJob.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QPdfWriter>
 
 #include "base/Numbers.h"
+#include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/Service.h"
 
@@ -41,17 +44,36 @@ void CPrinterJob::PrintJob() {
 
     info.drawRect = QRect(0, 0, info.printer.width(), info.printer.height());
     OnBeginPrinting(info);
-    QPainter painter;
-    const bool started = painter.begin(&info.printer);
-    if (started) {
-        if (!PrintPages(painter, info)) info.printer.abort();
-        painter.end();
-    }
+    const bool toFile = info.printer.outputFormat() == QPrinter::PdfFormat;
+    const Outcome outcome = toFile ? PrintToFile(info) : PrintOn(info.printer, info);
     OnEndPrinting(info);
-    if (!started) ShowMessage("Could not start print job.");
+    if (outcome == Outcome::Failed) ShowMessage("Could not start print job.");
 }
 
-bool CPrinterJob::PrintPages(QPainter& painter, PrintInfo& info) {
+// By way of memory, because QPrinter empties the old file first and then overlooks every failure to write.
+CPrinterJob::Outcome CPrinterJob::PrintToFile(PrintInfo& info) {
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&memory);
+    writer.setTitle(m_title);
+    writer.setResolution(info.printer.resolution());
+    writer.setPageLayout(info.printer.pageLayout());
+    const Outcome outcome = PrintOn(writer, info);
+    if (outcome != Outcome::Printed) return outcome;
+
+    const Bytes file(memory.data().begin(), memory.data().end());
+    return WriteFileSafely(info.printer.outputFileName(), file) ? Outcome::Printed : Outcome::Failed;
+}
+
+CPrinterJob::Outcome CPrinterJob::PrintOn(QPagedPaintDevice& device, PrintInfo& info) {
+    QPainter painter;
+    if (!painter.begin(&device)) return Outcome::Failed;
+    const Outcome outcome = PrintPages(painter, device, info);
+    if (outcome != Outcome::Printed) info.printer.abort();
+    return painter.end() || outcome != Outcome::Printed ? outcome : Outcome::Failed;
+}
+
+CPrinterJob::Outcome CPrinterJob::PrintPages(QPainter& painter, QPagedPaintDevice& device, PrintInfo& info) {
     const Range pages{info.minPage, info.maxPage == PrintInfo::kUnknownLastPage ? info.minPage : info.maxPage};
     // Any other choice of pages is left to the print system, which must then be given them all.
     const bool choosesHere =
@@ -66,14 +88,14 @@ bool CPrinterJob::PrintPages(QPainter& painter, PrintInfo& info) {
     for (int page = first; page != last + step; page += step) {
         // The dialog also takes lists such as "1,3".
         if (page != first && page != last && !chosen.isEmpty() && !chosen.contains(page)) continue;
-        if (page != first && !info.printer.newPage()) return false;
+        if (page != first && !device.newPage()) return Outcome::Failed;
         info.currentPage = page;
         painter.save();
         OnPrint(painter, info);
         painter.restore();
-        if (!abortProcedure.Continue()) return false;
+        if (!abortProcedure.Continue()) return Outcome::Abandoned;
     }
-    return true;
+    return Outcome::Printed;
 }
 
 }  // namespace sonavel

@@ -32,7 +32,11 @@ protected:
     static bool DoPreparePrinting(PrintInfo& info);
 
 private:
-    bool PrintPages(QPainter& painter, PrintInfo& info);
+    enum class Outcome { Printed, Failed, Abandoned };
+
+    Outcome PrintToFile(PrintInfo& info);
+    Outcome PrintOn(QPagedPaintDevice& device, PrintInfo& info);
+    Outcome PrintPages(QPainter& painter, QPagedPaintDevice& device, PrintInfo& info);
 
     QString m_title = "senza nome";
 };

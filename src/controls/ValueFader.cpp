@@ -41,7 +41,7 @@ ValueFader::ValueFader(Form& form, const Layout& layout, const ValueScale& scale
         store(value);
     };
     form.OnEdit(*m_field, [take, field = m_field] { take(field->GetValue()); });
-    form.OnEdit(*m_fader, [take, fader = m_fader] { take(fader->GetPosInverted()); });
+    form.OnDrag(*m_fader, [take, fader = m_fader](int /*position*/) { take(fader->GetPosInverted()); });
 }
 
 void ValueFader::Show(int value) const {

@@ -24,7 +24,7 @@ DelayGroup::DelayGroup(Form& form, const Layout& layout, const CAudio_Data& prog
     }
     form.AddLabel(layout.faderLabelId, {right - 24, 26, 22, 9}, "Time", Qt::AlignHCenter);
     m_fader = &AddFader(form, layout.faderId, {right - 20, 37}, FaderLook::Gain, model.delay);
-    form.OnEdit(*m_fader, [this] { Store(m_fader->GetPosInverted()); });
+    form.OnDrag(*m_fader, [this](int /*position*/) { Store(m_fader->GetPosInverted()); });
 }
 
 void DelayGroup::Show(CAudio_Channel& channel) {

@@ -73,7 +73,7 @@ void EqualizerBand::AddFrequency(Form& form) {
                       {ValueKind::Integer, kFrequencyRange}, [this](int hz) { OnFrequency(hz, From::Field); });
     form.AddLabel(kFrequencyUnits[m_band], UnitAt(m_left, kFrequencyY), "Hz");
     m_frequencyKnob = &AddKnob(form, kFrequencyKnob, kFrequencyY, kLogSteps);
-    form.OnEdit(*m_frequencyKnob, [this] { OnFrequency(m_frequencyKnob->GetLogValue(), From::Knob); });
+    form.OnDrag(*m_frequencyKnob, [this](int step) { OnFrequency(LogStepToFreq(step), From::Knob); });
 }
 
 void EqualizerBand::AddBandwidth(Form& form, const ModelInfo& model) {
@@ -86,7 +86,7 @@ void EqualizerBand::AddBandwidth(Form& form, const ModelInfo& model) {
     m_widthUnit = &form.AddLabel(kWidthUnit + m_band, UnitAt(m_left, kOctaveY), {});
     form.AddLabel(kQUnit + m_band, UnitAt(m_left, kQY), "Q");
     m_bandwidthKnob = &AddKnob(form, kBandwidthKnob, (kOctaveY + kQY) / 2, model.bandwidth);
-    form.OnEdit(*m_bandwidthKnob, [this] { OnBandwidth(m_bandwidthKnob->GetPos(), From::Knob); });
+    form.OnDrag(*m_bandwidthKnob, [this](int index) { OnBandwidth(index, From::Knob); });
 
     m_slope = &form.Add<DropList>(kSlopeList + m_band, FieldAt(m_left, kOctaveY));
     m_slope->addItems({"6", "12"});
@@ -99,7 +99,7 @@ void EqualizerBand::AddGain(Form& form) {
                            [this](int index) { OnGain(index, From::Field); });
     form.AddLabel(kGainUnit + m_band, UnitAt(m_left, kGainY), "dB");
     m_gainKnob = &AddKnob(form, kGainKnob, kGainY, kParametricGainRange);
-    form.OnEdit(*m_gainKnob, [this] { OnGain(m_gainKnob->GetPos(), From::Knob); });
+    form.OnDrag(*m_gainKnob, [this](int index) { OnGain(index, From::Knob); });
 }
 
 CKbutsliderCtrl& EqualizerBand::AddKnob(Form& form, int firstId, int y, Range range) const {

@@ -82,7 +82,7 @@ void CAudio_OutData::Serialize(CArchive& archive) {
     archive.Field<uint8_t>(m_compressor.attack, kAttackRange);
     archive.Field<uint8_t>(m_compressor.release, kReleaseRange);
     for (int* raw : {&m_compressor.clipLimit, &m_compressor.ratio, &m_compressor.mode, &m_compressor.automatic}) {
-        archive.Field<int32_t>(*raw);
+        archive.Field<int32_t>(*raw, kByteRange);
     }
     archive.Constant<uint8_t>(GetCompIndex());
     archive.Constant<uint8_t>(GetChannelIndex());

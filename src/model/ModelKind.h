@@ -26,6 +26,7 @@ constexpr int ChannelCount(Side side) {
 }
 
 inline constexpr Range kFlagRange{0, 1};
+inline constexpr Range kByteRange{0, 255};
 inline constexpr Range kFrequencyRange{10, 30000};  ///< Hz. A crossover at its own end of the range is off.
 inline constexpr int kMaxLowShelfFrequency = 20000;
 inline constexpr Range kGraphicGainRange{0, 300};     ///< Tenths of a dB above -15 dB.

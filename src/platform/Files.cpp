@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace sonavel {
@@ -20,6 +21,8 @@ std::optional<Bytes> ReadWholeFile(const QString& path) {
 }
 
 bool WriteFileSafely(const QString& path, ByteView bytes) {
+    // A device or a pipe would be replaced, not written to.
+    if (const QFileInfo old(path); old.exists() && !old.isFile()) return false;
     QSaveFile file(path);
     // Flushed by hand, because commit() overlooks a disk that fills up during its own flush.
     return file.open(QIODevice::WriteOnly) &&

@@ -252,6 +252,18 @@ TEST_F(Controls, ANameFieldTakesPrintableAsciiOnly) {
     QGuiApplication::clipboard()->setText("é~");
     name.paste();
     EXPECT_EQ(name.text(), "L&R~");
+
+    // An accented letter comes as a key of its own, or composed from two.
+    name.selectAll();
+    QTest::sendKeyEvent(QTest::Click, &name, Qt::Key_Eacute, QString("é"), {});
+    EXPECT_EQ(name.selectedText(), "L&R~");
+    QInputMethodEvent composed;
+    composed.setCommitString("ü");
+    QApplication::sendEvent(&name, &composed);
+    EXPECT_EQ(name.selectedText(), "L&R~");
+    composed.setCommitString("^");
+    QApplication::sendEvent(&name, &composed);
+    EXPECT_EQ(name.text(), "^");
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST_F(Editors, ValuesThatNoControlOffersAreShownTrulyAndLeftAlone) {
     Program().GetInput(0).SetGateThreshold(255);
     Program().GetOutput(0).SetDelay(40000);
     Program().GetOutput(0).SetRatio(200);
-    Program().GetOutput(0).SetClipLimit(std::numeric_limits<int>::min());
+    Program().GetOutput(0).SetClipLimit(255);
     Program().GetOutput(0).SetMode(9);
     QWidget& input = Editor(2030, "CH A");
     EXPECT_EQ(TextOf(input, 1316) + TextOf(Editor(2070, "Out1"), 1628), "135.0");

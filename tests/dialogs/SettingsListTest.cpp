@@ -2,6 +2,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include "platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/Workbench.h"
 
 namespace sonavel::test {
@@ -125,6 +127,24 @@ TEST_F(SettingsList, PrintingHonoursARangeSurvivesATinyPageAndReportsFailure) {
 
     Print([&](QPrinter& printer) { printer.setOutputFileName(folder.filePath("no/such/list.pdf")); });
     EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Could not start print job."));
+}
+
+TEST_F(SettingsList, AFullDiskIsReportedAndCostsNoEarlierPrint) {
+    Open(kSerial2x4);
+    ASSERT_EQ(Print([](QPrinter&) {}).size(), 1);
+    const QString path = folder.filePath("list.pdf");
+    const auto earlier = ReadWholeFile(path);
+
+    prompts.setUpPrinter = [&](QPrinter& printer) {
+        printer.setOutputFileName(path);
+        return true;
+    };
+    InDialog(road.dataView, [](QDialog& dialog) {
+        const FullDisk full;
+        Click(dialog, 1086);
+    });
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("Could not start print job."));
+    EXPECT_TRUE(ReadWholeFile(path) == earlier);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(EndToEnd, FromTheStartPageToAStoredProgramAndASavedFile) {
     Xdotool("key Return");
     ASSERT_TRUE(UnitHolds(unit.programs[0].inputs[0], 66, "2E 04"));
 
+    // Only a real display has a selection, which a middle click would paste into the gain of input B.
+    Click(main, 88, 476);
+    Xdotool("key ctrl+a");
+    Xdotool("mousemove --window " + main + " 185 476 click 2 key Return");
+    Click(main, 70, 652);  // The mute of input A, whose frame would be followed by that of input B.
+    ASSERT_TRUE(UnitHolds(unit.programs[0].inputs[0], 64, "00"));
+    Click(main, 70, 652);
+    ASSERT_TRUE(UnitHolds(unit.programs[0].inputs[0], 64, "01"));
+    ASSERT_TRUE(WaitUntil([&] { return !unit.received.back().IsWrite(); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(unit.received, [](const Request& sent) { return sent.IsWrite() && sent.channel == 1; }));
+
     Click(main, 595, 449);  // The Curve button of output 3.
     Click(WindowNamed("Out3"), 322, 42);
     ASSERT_TRUE(BecomesActive("Out3"));

@@ -1,11 +1,12 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
+
+#include "support/FullDisk.h"
 
 namespace sonavel::test {
 namespace {
@@ -15,20 +16,24 @@ TEST(SafeSaving, AFullDiskLeavesTheOldFileAndNothingElse) {
     const QString path = folder.filePath("venue.dia31");
     ASSERT_TRUE(WriteFileSafely(path, Bytes{1, 2, 3}));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
     // The sizes of a program file, which fits Qt's write buffer, and of a bank, which does not.
     for (const std::size_t size : {9095, 27510}) {
-        const rlimit full{4096, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        const bool written = WriteFileSafely(path, Bytes(size));
-        setrlimit(RLIMIT_FSIZE, &usual);
-
+        const bool written = [&] {
+            const FullDisk full;
+            return WriteFileSafely(path, Bytes(size));
+        }();
         EXPECT_FALSE(written);
         EXPECT_EQ(ReadWholeFile(path), (Bytes{1, 2, 3}));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+TEST(SafeSaving, WhatIsNotAFileIsNotReplacedByOne) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(path.toLocal8Bit(), 0600), 0);
+    EXPECT_FALSE(WriteFileSafely(path, Bytes{1}));
+    EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 }  // namespace
