@@ -47,12 +47,12 @@ void CNumSpin::SetPos(int index) {
 }
 
 void CNumSpin::OnDeltaPos(int delta) {
-    // Compared with the position before any typing, or typing the limit and pressing its arrow would show a value
-    // that is never committed.
-    const int before = m_position;
-    const int start = IsModified() ? GetPos() : m_position;
+    const bool typed = IsModified();
+    const int start = typed ? GetPos() : m_position;
     m_position = m_range.Clamp(start + delta);
-    if (m_position != before || m_buddy->IsBeyondRange() || m_heldDelta == 0) m_pending = true;
+    // A step that commits nothing must show nothing either: a bypassed band's field is not to read its remembered gain.
+    if (m_position == start && !typed && !m_buddy->IsBeyondRange() && m_heldDelta != 0) return;
+    m_pending = true;
     m_buddy->SetValue(m_position);
     if (m_heldDelta == 0) CommitPending();
 }

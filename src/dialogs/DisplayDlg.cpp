@@ -1,5 +1,7 @@
 #include "dialogs/DisplayDlg.h"
 
+#include <QEventLoop>
+
 namespace sonavel {
 namespace {
 
@@ -21,7 +23,12 @@ int CDisplayDlg::exec() {
     m_blue = true;
     m_text->SetTextEx("transmitting Data", kTextHeight, kDarkBlue, CFontStatic::Bold | CFontStatic::Centre);
     m_timer.Start(kBlinkPeriod);
-    return ToolDialog::exec();
+    // A loop of its own, because QDialog's refuses to run if the next transfer starts before the last has returned.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::exit);
+    setModal(true);
+    show();
+    return loop.exec(QEventLoop::DialogExec);
 }
 
 void CDisplayDlg::OnTimer() {

@@ -1,5 +1,6 @@
-// Works all three models at random, against units that drop, delay and corrupt their replies. The sanitizers are the
-// judge, so build it with them: see scripts/abuse. Arguments: seconds, seed.
+// Works all three models at random, against units that drop, delay and corrupt their replies. After each round the
+// units turn prompt, and every window that is still linked must show what its unit holds. The rest is for the
+// sanitizers to judge, so build it with them: see scripts/abuse. Arguments: seconds, seed.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,11 +12,14 @@
 #include <QTimer>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "app/DeviceView.h"
 #include "app/Orva48.h"
+#include "controls/NumSpin.h"
 #include "dialogs/ConnectDlg.h"
 #include "dialogs/NetWorDlg.h"
+#include "support/Agreement.h"
 #include "support/Operator.h"
 #include "support/StandIns.h"
 #include "support/unit/UnitLine.h"
@@ -24,6 +28,8 @@ namespace sonavel::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kActionsPerRound = 300;
 
 std::mt19937 dice;
 
@@ -54,12 +60,13 @@ class ConfinedPrompts final : public Prompts {
     Service<Prompts>::Override m_override{*this};
 };
 
-void Spoil(Block& reply) {
+void Spoil(Block& reply, bool mayLie) {
     switch (Below(250)) {
         case 0: reply.clear(); break;
         case 1: reply.resize(Below(std::ssize(reply))); break;
         case 2: reply[Below(std::ssize(reply))] = Below(256); break;
         case 3: {
+            if (!mayLie) break;
             Block nonsense(AnyOf(std::array{0, 1, 12, 80, 96}));
             for (auto& byte : nonsense) byte = Below(256);
             reply = Wrap({0x53, 1, Below(33), 1 + Below(3), Below(Below(2) ? 8 : 26), Below(2) * 0x77, nonsense});
@@ -75,9 +82,12 @@ public:
             SimulatedUnit& unit = m_units.emplace_back(model);
             unit.LoadExamplePrograms();
             m_ports.Offer(m_ptys.emplace_back(std::vector{&unit}).GetPortName());
-            m_ptys.back().corrupt = Spoil;
         }
-        m_tcp.corrupt = Spoil;
+        for (UnitLine* line : Lines()) {
+            line->corrupt = [this](Block& reply) {
+                if (!m_calming) Spoil(reply, m_lying);
+            };
+        }
         qApp->installEventFilter(this);
         ActSoon();
     }
@@ -85,8 +95,27 @@ public:
     CMainFrame* frame = nullptr;
     long actions = 0;
     long linkedActions = 0;
+    long comparisons = 0;
+    long disagreements = 0;
 
 private:
+    std::array<UnitLine*, 4> Lines() { return {&m_tcp, &m_ptys[0], &m_ptys[1], &m_ptys[2]}; }
+
+    SimulatedUnit& UnitOf(const CDeviceView& view) {
+        return DocumentOf(view).m_bNetwork ? m_networkUnit : m_units[static_cast<int>(view.GetTraits().kind) - 1];
+    }
+
+    static CDeviceDoc& DocumentOf(const CDeviceView& view) { return static_cast<CDeviceDoc&>(*view.GetDocument()); }
+
+    std::vector<CDeviceView*> LinkedViews() const {
+        std::vector<CDeviceView*> views;
+        for (const CChildFrame* child : frame->GetFrames()) {
+            auto* view = dynamic_cast<CDeviceView*>(&child->GetView());
+            if (view && view->IsConnected()) views.push_back(view);
+        }
+        return views;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
         // No random key may turn this into an address outside the machine.
@@ -114,21 +143,101 @@ private:
             const int level = QThread::currentThread()->loopLevel();
             if (level == m_busyLevel) return;
             const QScopedValueRollback busy(m_busyLevel, level);
-            m_deadline.hasExpired() ? Leave() : Act();
+            NoteExcuses();
+            if (m_deadline.hasExpired()) {
+                if (CloseDialogs()) frame->close();
+            } else if (m_calming) {
+                if (CloseDialogs() && level == 1) CompareWhenIdle();
+            } else {
+                Act();
+            }
         });
     }
 
-    void Leave() {
-        if (QWidget* top = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                             : QApplication::activeModalWidget()) {
-            top->close();
-        } else if (!QApplication::overrideCursor()) {
-            frame->close();
+    /// Closes the topmost, and returns whether there was none.
+    static bool CloseDialogs() {
+        QWidget* top = QApplication::activePopupWidget();
+        if (!top) top = QApplication::activeModalWidget();
+        if (top) top->close();
+        return !top && !QApplication::overrideCursor();
+    }
+
+    // No window can know of a unit that lies or ignores what it is sent, nor of another document that edits the same.
+    void NoteExcuses() {
+        std::set<const CDeviceDoc*> excused;
+        for (const CDeviceView* view : LinkedViews()) {
+            const CDeviceDoc* document = &DocumentOf(*view);
+            const bool rivalled = std::ranges::any_of(LinkedViews(), [&](const CDeviceView* other) {
+                return &DocumentOf(*other) != document && &UnitOf(*other) == &UnitOf(*view);
+            });
+            if (m_lying || rivalled || m_excused.contains(document)) excused.insert(document);
+        }
+        m_excused = excused;
+    }
+
+    void Calm() {
+        m_calming = true;
+        for (UnitLine* line : Lines()) {
+            line->delay = {};
+            line->pieceSize = 0;
+            line->CatchUp();
+            line->units.front()->silent = false;
+            line->units.front()->received.clear();
+        }
+    }
+
+    // One window after the other, since it may have to take its port back first.
+    void CompareWhenIdle() {
+        for (CDeviceView* view : LinkedViews()) {
+            if (m_compared.contains(view)) continue;
+            if (m_excused.contains(&DocumentOf(*view))) {
+                const bool network = DocumentOf(*view).m_bNetwork;
+                Find<QAbstractButton>(*view, network ? 1813 : view->GetTraits().connection.id).click();
+            } else if (std::exchange(m_comparing, view) != view) {
+                TakeHandsOff(*view);
+            } else if (IsIdle(*view)) {
+                Compare(*view);
+            }
+            return;
+        }
+        m_compared.clear();
+        m_comparing = nullptr;
+        m_calming = false;
+        m_lying = Below(5) == 0;
+    }
+
+    void TakeHandsOff(CDeviceView& view) {
+        frame->Activate(view);
+        UnitOf(view).received.clear();
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (!dynamic_cast<CNumSpin*>(widget)) continue;
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, {}, {});
+            QApplication::sendEvent(widget, &release);
+        }
+        if (QWidget* field = QApplication::focusWidget()) field->clearFocus();
+    }
+
+    // Long enough for a drag in the graph to have been reported, and for a read to have been given up.
+    bool IsIdle(CDeviceView& view) {
+        constexpr int kPolls = 10;
+        const auto& received = UnitOf(view).received;
+        const auto isPoll = [](const Request& sent) { return sent.group == 3 && sent.channel == 2; };
+        return received.size() >= kPolls && std::all_of(received.end() - kPolls, received.end(), isPoll) &&
+               view.GetLink().GetQueueCount() == 0;
+    }
+
+    void Compare(const CDeviceView& view) {
+        m_compared.insert(&view);
+        ++comparisons;
+        for (const std::string& difference : Differences(view, UnitOf(view))) {
+            std::cout << "after " << actions << " actions, " << ModelCaption(view.GetTraits().kind) << ": "
+                      << difference << '\n';
+            ++disagreements;
         }
     }
 
     void Act() {
-        ++actions;
+        if (++actions % kActionsPerRound == 0) return Calm();
         linkedActions += View() && View()->IsConnected();
         if (Below(100) == 0) UpsetUnits();
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -156,13 +265,14 @@ private:
 
     void UpsetUnits() {
         for (SimulatedUnit* unit : {&m_networkUnit, &m_units[0], &m_units[1], &m_units[2]}) {
-            unit->silent = Below(15) == 0;
+            unit->silent = m_lying && Below(4) == 0;
             unit->id = 1;
             unit->received.clear();
         }
-        for (UnitLine* line : std::array<UnitLine*, 4>{&m_tcp, &m_ptys[0], &m_ptys[1], &m_ptys[2]}) {
+        for (UnitLine* line : Lines()) {
             line->delay = std::chrono::milliseconds(Below(8) == 0 ? Below(12) : 0);
             line->pieceSize = Below(8) == 0 ? 20 : 0;
+            if (Below(2) == 0) line->PauseAfter(Below(30), Repeat{Below(4)});
         }
         if (Below(20) == 0) m_tcp.HangUp();
     }
@@ -199,11 +309,13 @@ private:
         constexpr std::array kTexts{"0", "-3", "12.5", "1000", "99999", "1e99", "nan", "OFF", "", "-", "0.95", "L&R"};
         constexpr std::array kKeys{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Home};
         const QPointer<QWindow> window = &target;
+        // A keyboard cannot type into a window that is not active, and no loss of the focus would end such typing.
+        const auto listening = [&] { return window && window == QGuiApplication::focusWindow(); };
         QTest::keyClick(window.data(), Qt::Key_A, Qt::ControlModifier);
         for (const char character : std::string(AnyOf(kTexts))) {
-            if (window) QTest::keyClick(window.data(), character);
+            if (listening()) QTest::keyClick(window.data(), character);
         }
-        if (window && Below(2) == 0) QTest::keyClick(window.data(), AnyOf(kKeys));
+        if (listening() && Below(2) == 0) QTest::keyClick(window.data(), AnyOf(kKeys));
     }
 
     void DragInGraph(QWindow& window) const {
@@ -232,6 +344,11 @@ private:
 
     QDeadlineTimer m_deadline;
     int m_busyLevel = 0;
+    bool m_lying = false;  ///< In this round the units may also ignore requests and make replies up.
+    bool m_calming = false;
+    std::set<const CDeviceDoc*> m_excused;  ///< Until they are unlinked.
+    std::set<const CDeviceView*> m_compared;
+    const CDeviceView* m_comparing = nullptr;
     OfferedPorts m_ports;
     SimulatedUnit m_networkUnit;
     TcpLine m_tcp{m_networkUnit};
@@ -259,6 +376,8 @@ int main(int argc, char** argv) {
     Monkey monkey(std::chrono::seconds(arguments.value(1, "60").toInt()));
     monkey.frame = &app.GetMainFrame();
     const int status = QApplication::exec();
-    std::cout << monkey.actions << " actions, " << monkey.linkedActions << " of them while linked\n";
-    return status;
+    std::cout << monkey.actions << " actions, " << monkey.linkedActions << " of them while linked; "
+              << monkey.comparisons << " windows compared with their units, " << monkey.disagreements
+              << " differences\n";
+    return monkey.comparisons > 0 && monkey.disagreements == 0 ? status : 1;
 }

@@ -290,6 +290,16 @@ TEST_F(SlowUnit, TheNamesAreTakenOverAlsoWithoutTheLastSetting) {
     ExpectAgreement();
 }
 
+TEST_F(SlowUnit, ATransferCanStartTheMomentThatTheLastOnesBoxCloses) {
+    Start(kTcp4x8);
+    tcp.PauseAfter(11, Repeat::WithNextAnswer);
+    const auto store = [&] { view->StoreProgram(5); };
+    ::QObject::connect(view->findChild<QDialog*>(), &QDialog::finished, view, store, Qt::SingleShotConnection);
+    view->RecallProgram(7);
+    ExpectAgreement();
+    EXPECT_TRUE(unit.programs[5].outputs == unit.programs[7].outputs);
+}
+
 TEST_F(SlowUnit, ARepeatedLastBlockDoesNotUndoAnEdit) {
     Open(kTcp4x8);
     Line().PauseAfter(kConnectFrames - 1, Repeat::AfterNextRequest);

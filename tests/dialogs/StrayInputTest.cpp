@@ -92,6 +92,16 @@ TEST_P(StrayInput, ATextWithoutAValueGivesWayToTheTrueOne) {
     ExpectAgreement();
 }
 
+TEST_P(StrayInput, ASpinAtItsLimitShowsNoGainOnABypassedBand) {
+    Start(GetParam());
+    QWidget& editor = Editor(road.outEq, "EQ>>OUT1");
+    Enter(editor, 1253, "15");
+    Click(editor, 2611);
+    Drag(Find(editor, 1259), {5, 2}, {5, 2});
+    EXPECT_EQ(TextOf(editor, 2611) + TextOf(editor, 1253), "OFF0.0");
+    ExpectAgreement();
+}
+
 TEST_P(StrayInput, TheWheelLeavesTheUnitsSettingsAlone) {
     Start(GetParam());
     InDialog(road.interfaceSettings, [](QDialog& dialog) {

@@ -36,16 +36,19 @@ bool StripShows(const CDeviceView& view, const CAudio_Channel& channel) {
 QStringList Texts(const QWidget& editor) {
     QStringList texts;
     for (const QWidget* control : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        texts << control->property("text").toString() + control->property("currentText").toString() +
-                     control->property("checked").toString();
+        if (control->isHidden()) continue;
+        texts << control->objectName() + "=" + control->property("text").toString() +
+                     control->property("currentText").toString() + control->property("checked").toString();
     }
     return texts;
 }
 
-bool IsStale(ChannelEditor& editor) {
-    const QStringList shown = Texts(editor);
+/// The controls that a reload changes, with what they showed before.
+QStringList StaleControls(ChannelEditor& editor) {
+    QStringList shown = Texts(editor);
     editor.Reload();
-    return Texts(editor) != shown;
+    for (const QString& text : Texts(editor)) shown.removeOne(text);
+    return shown;
 }
 
 }  // namespace
@@ -77,8 +80,9 @@ std::vector<std::string> Differences(const CDeviceView& view, const SimulatedUni
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* editor = dynamic_cast<ChannelEditor*>(window);
-        if (editor && editor->isVisible() && IsStale(*editor)) {
-            found.push_back("the editor " + editor->windowTitle().toStdString() + " is stale");
+        if (!editor || !editor->isVisible()) continue;
+        for (const QString& control : StaleControls(*editor)) {
+            found.push_back((editor->windowTitle() + " is stale: " + control).toStdString());
         }
     }
     return found;
