@@ -116,6 +116,7 @@ void CDeviceView::SendPump() {
     head.SetTicks(head.GetTicks() + 1);
     if (head.GetTicks() == m_traits.resendTicks) {
         WriteHead();
+        m_ComData.MarkHeadResent();
         if (m_traits.resendResetsParser) m_ComData.ResetParser();
     } else if (head.GetTicks() > m_traits.giveUpTicks) {
         RejectUnit(GetGiveUpMessage());

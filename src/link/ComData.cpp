@@ -1,5 +1,7 @@
 #include "link/ComData.h"
 
+#include <tuple>
+
 #include "link/DeviceIdTable.h"
 
 namespace sonavel {
@@ -12,6 +14,10 @@ bool IsAnswer(const Frame& reply) {
     const FrameGroup group = reply.header.group;
     if (kind == FrameKind::Acknowledge || kind == FrameKind::OtherAcknowledge) return true;
     return kind == FrameKind::Data && group >= FrameGroup::Input && group <= FrameGroup::System;
+}
+
+bool SameAddress(const FrameHeader& a, const FrameHeader& b) {
+    return std::tie(a.program, a.group, a.channel, a.parameter) == std::tie(b.program, b.group, b.channel, b.parameter);
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ void CComData::ReadSerial() {
 void CComData::ReceiveBytes(ByteView chunk) {
     // The head is answered first, so that the pump goes on behind whatever box or dialog follows.
     for (Frame& reply : m_assembler.Feed(chunk)) {
-        if (IsAnswer(reply) && !m_queue.empty() && !GetHead().GetUnsent()) DropHead();
+        if (IsAnswer(reply) && !m_queue.empty() && !GetHead().GetUnsent()) AnswerHead(reply.header);
         m_replies.push_back(std::move(reply));
     }
     // What arrives inside such a box lines up behind the rest of this chunk.
@@ -76,6 +82,20 @@ void CComData::ReceiveBytes(ByteView chunk) {
     }
 }
 
+// The second answer to a resent frame may come once the next frame is on its way. Taken for that one's answer, it would
+// hide a frame that never reached the unit. Only a unit that names what it answers can be told apart so.
+void CComData::AnswerHead(const FrameHeader& reply) {
+    const auto head = DecodeFrame(GetHead().GetBytes());
+    const bool repeat = m_answered && SameAddress(reply, *m_answered) && !(head && SameAddress(reply, head->header));
+    if (repeat && m_repeatsDue > 0) {
+        --m_repeatsDue;
+        return;
+    }
+    m_answered = head ? std::optional(head->header) : std::nullopt;
+    m_repeatsDue = GetHead().GetResends();
+    DropHead();
+}
+
 int CComData::Enqueue(CSendData item) {
     m_queue.push_back(std::move(item));
     return GetQueueCount() - 1;
@@ -84,10 +104,16 @@ int CComData::Enqueue(CSendData item) {
 void CComData::MarkHeadSent() {
     CSendData& head = GetHead();
     head.SetUnsent(false);
+    head.SetResends(0);
     if (head.GetIdCheck()) m_idCheckDue = true;
     if (head.GetLastOfRead()) m_read.NoteLastRequest();
     const auto request = DecodeFrame(head.GetBytes());
     if (request && request->header.kind == FrameKind::Read && ModelHas(request->header)) m_read.Expect(request->header);
+}
+
+void CComData::MarkHeadResent() {
+    CSendData& head = GetHead();
+    head.SetResends(head.GetResends() + 1);
 }
 
 int CComData::DropHead() {
@@ -105,6 +131,8 @@ void CComData::DropUnsent() {
 
 void CComData::ClearQueue() {
     m_queue.clear();
+    m_answered.reset();
+    m_repeatsDue = 0;
     m_read = PendingRead();
     m_idCheckDue = false;
 }

@@ -1,5 +1,6 @@
 // The link between one document and one unit: the serial port, the send queue, and everything that the unit's replies
-// have said. The pump decides when the head goes out. Any sound reply answers the head once that has been sent.
+// have said. The pump decides when the head goes out. Any sound reply answers the head once that has been sent, except
+// the further answers to a resent frame, which name that frame.
 //
 // The windows that get its messages may close the port, clear the queue or run a modal loop in which more bytes
 // arrive. They must not destroy the link.
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/FrameAssembler.h"
@@ -49,6 +51,7 @@ public:
     CSendData& GetHead() { return m_queue.at(0); }
     /// For whoever has written the head for the first time.
     void MarkHeadSent();
+    void MarkHeadResent();
     /// Returns how many items are left.
     int DropHead();
     /// Keeps only a head that is waiting for its answer.
@@ -74,6 +77,7 @@ public:
     int GetLevel(int slot) const { return m_levels.at(slot); }
 
 private:
+    void AnswerHead(const FrameHeader& reply);
     void Dispatch(const Frame& reply);
     void OnInputReply(const Frame& reply);
     void OnOutputReply(const Frame& reply);
@@ -102,6 +106,9 @@ private:
     bool m_reportingLength = false;
 
     CSendDataQueue m_queue;
+    /// The frame answered last, and how many answers to its further copies may still come.
+    std::optional<FrameHeader> m_answered;
+    int m_repeatsDue = 0;
     PendingRead m_read;
     bool m_idCheckDue = false;  ///< Its request has been sent, and may well have left the queue.
     FrameAssembler m_assembler;

@@ -1,5 +1,5 @@
 // The read of whole programs that is under way, and which of the blocks asked for have not come. The queue cannot tell:
-// any reply answers its head, also a repeated answer to the request before.
+// a unit that does not name what it answers may answer the head with a repeated answer to the request before.
 #pragma once
 
 #include <set>

@@ -22,6 +22,9 @@ public:
     void SetTicks(int ticks) { m_ticks = ticks; }
     bool GetUnsent() const { return m_unsent; }
     void SetUnsent(bool unsent) { m_unsent = unsent; }
+    /// Copies sent after the first. The unit may answer each of them.
+    int GetResends() const { return m_resends; }
+    void SetResends(int resends) { m_resends = resends; }
 
     /// Sending a bulk frame that is marked last ends its transfer.
     bool GetBulk() const { return m_bulk; }
@@ -41,6 +44,7 @@ private:
     Bytes m_bytes;
     int m_ticks = 0;
     bool m_unsent = true;
+    int m_resends = 0;
     bool m_bulk = false;
     bool m_lastOfRead = false;
     bool m_lastOfStore = false;

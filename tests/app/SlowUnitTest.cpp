@@ -69,7 +69,8 @@ protected:
             Line().PauseAfter(frame, std::get<Repeat>(GetParam()));
             action();
             ExpectAgreement();
-            EXPECT_EQ(Line().unanswered, unanswered + 1) << "the pause never came";
+            const int faults = std::get<Repeat>(GetParam()) == Repeat::LosingNextRequest ? 2 : 1;
+            EXPECT_EQ(Line().unanswered, unanswered + faults) << "the pause never came";
             if (check) check();
             if (HasFailure()) return;
             Line().CatchUp();
@@ -86,7 +87,8 @@ protected:
 };
 
 std::string PauseName(const testing::TestParamInfo<OnePause::ParamType>& info) {
-    constexpr std::array kRepeats{"BeforeNextRequest", "AfterNextRequest", "WithNextAnswer", "StayingBehind"};
+    constexpr std::array kRepeats{"BeforeNextRequest", "AfterNextRequest", "WithNextAnswer", "StayingBehind",
+                                  "LosingNextRequest"};
     return std::string(std::get<Road>(info.param).name) + kRepeats[static_cast<int>(std::get<Repeat>(info.param))];
 }
 
@@ -94,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(, OnePause,
                          testing::Combine(testing::Values(kTcp4x8, kSerial3x6),
                                           testing::Values(Repeat::BeforeNextRequest, Repeat::AfterNextRequest,
                                                           Repeat::WithNextAnswer, Repeat::StayingBehind)),
+                         PauseName);
+
+/// Writes must also survive losing the frame behind a repeated answer. Where two frames in a row have the same header,
+/// as in a sweep, nothing can tell the repeat from the answer.
+class OnePauseInAWrite : public OnePause {};
+INSTANTIATE_TEST_SUITE_P(, OnePauseInAWrite,
+                         testing::Combine(testing::Values(kTcp4x8, kSerial3x6),
+                                          testing::Values(Repeat::BeforeNextRequest, Repeat::AfterNextRequest,
+                                                          Repeat::WithNextAnswer, Repeat::StayingBehind,
+                                                          Repeat::LosingNextRequest)),
                          PauseName);
 
 TEST_P(OnePause, InAConnect) {
@@ -115,7 +127,7 @@ TEST_P(OnePause, InARecall) {
         Every(12), [&] { view->RecallProgram(++slot); }, [&] { EXPECT_TRUE(unit.programs[0] == unit.programs[slot]); });
 }
 
-TEST_P(OnePause, InAStore) {
+TEST_P(OnePauseInAWrite, InAStore) {
     int slot = 0;
     PauseAt(
         Every(13), [&] { view->StoreProgram(++slot); },
@@ -159,7 +171,7 @@ TEST_P(OnePause, InABackup) {
         });
 }
 
-TEST_P(OnePause, InARestore) {
+TEST_P(OnePauseInAWrite, InARestore) {
     Backup();
     const auto tuned = unit.programs;
     PauseAt(

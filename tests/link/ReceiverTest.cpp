@@ -203,6 +203,47 @@ TEST_F(Receiver, SystemRepliesFillTheSettings) {
     EXPECT_EQ(link.GetQueueCount(), 0);
 }
 
+TEST_F(Receiver, AFurtherAnswerToAResentFrameAnswersNothingElse) {
+    constexpr FrameHeader out3{FrameKind::Write, 1, 1, FrameGroup::Output, 2, kStoredChannel};
+    constexpr FrameHeader out4{FrameKind::Write, 1, 1, FrameGroup::Output, 3, kStoredChannel};
+    constexpr FrameHeader neither{FrameKind::Write, 1, 0, FrameGroup::System, 0, 0};
+    const struct {
+        const char* what;
+        int resends;
+        FrameHeader next;
+        std::vector<FrameHeader> replies;
+        int answered;  ///< Of the two frames behind the resent one.
+    } cases[] = {
+        {"a repeat", 1, out4, {out3}, 0},
+        {"a repeat, then the answer", 1, out4, {out3, out4}, 1},
+        {"a repeat for each resend", 2, out4, {out3, out3}, 0},
+        {"no more repeats than resends", 1, out4, {out3, out3}, 1},
+        {"a frame sent once", 0, out4, {out3}, 1},
+        {"the same header", 1, out3, {out3}, 1},
+        {"a reply that names neither", 1, out4, {neither}, 1},
+    };
+    const auto acknowledge = [&](const FrameHeader& header) {
+        link.ReceiveBytes(Wrap({0x51,
+                                header.deviceId,
+                                header.program,
+                                static_cast<int>(header.group),
+                                header.channel,
+                                header.parameter,
+                                {}}));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.ClearQueue();
+        for (const FrameHeader& header : {out3, c.next, c.next}) link.Enqueue(CSendData(EncodeFrame(header, {})));
+        link.MarkHeadSent();
+        for (int copy = 0; copy < c.resends; ++copy) link.MarkHeadResent();
+        acknowledge(out3);
+        link.MarkHeadSent();
+        for (const FrameHeader& reply : c.replies) acknowledge(reply);
+        EXPECT_EQ(link.GetQueueCount(), 2 - c.answered);
+    }
+}
+
 TEST_F(Receiver, LevelsAreLimitedAndPosted) {
     SystemReply(2, {3, 12, 16, 17, 200, 0, 0, 0, 0, 0, 0, 8, 5, 5});
     EXPECT_THAT(window.messages, IsEmpty());

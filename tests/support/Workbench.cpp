@@ -39,7 +39,8 @@ bool Workbench::eventFilter(QObject* watched, QEvent* event) {
 
 void Workbench::Drive(QDialog& dialog) {
     if (dynamic_cast<CDisplayDlg*>(&dialog)) {
-        for (int tick = 0; dialog.isVisible() && tick < 1000; ++tick) {
+        // A unit that stays behind has every frame resent, and a restore has 390.
+        for (int tick = 0; dialog.isVisible() && tick < 15000; ++tick) {
             if (duringTransfer) duringTransfer(tick);
             Tick();
         }
@@ -139,7 +140,8 @@ void Workbench::AwaitAnswer(CComData& link, int unansweredBefore) {
     const int addressee = link.GetHead().GetBytes()[2];
     const auto answers = [&](const SimulatedUnit* one) { return one->id == addressee && !one->silent; };
     if (std::ranges::none_of(Line().units, answers)) return;
-    ASSERT_TRUE(WaitUntil([&] { return !inFlight() || Line().unanswered != unansweredBefore; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return !inFlight() || Line().unanswered != unansweredBefore || Line().StaysBehind(); }));
 }
 
 std::vector<std::string> Workbench::Writes() {

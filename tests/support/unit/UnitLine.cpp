@@ -14,6 +14,11 @@ using namespace std::chrono_literals;
 void UnitLine::OnBytes(const QByteArray& bytes) {
     m_pending += bytes;
     while (const auto request = TakeRequest()) {
+        if (m_stage == Stage::Behind && m_repeat == Repeat::LosingNextRequest) {
+            ++unanswered;
+            CatchUp();
+            continue;
+        }
         for (SimulatedUnit* unit : units) {
             auto reply = unit->Handle(*request);
             if (!reply) continue;

@@ -20,8 +20,9 @@ namespace sonavel::test {
 enum class Repeat {
     BeforeNextRequest,
     AfterNextRequest,
-    WithNextAnswer,  ///< In one piece with it.
-    StayingBehind,   ///< After the next request, and from then on every answer waits for the request after its own.
+    WithNextAnswer,     ///< In one piece with it.
+    StayingBehind,      ///< After the next request, and from then on every answer waits for the request after its own.
+    LosingNextRequest,  ///< When the next request comes, which never reaches the unit, as if a byte had been damaged.
 };
 
 class UnitLine : public QObject {
@@ -36,12 +37,14 @@ public:
     /// Sends what is being held, in a piece of its own, and is prompt from now on.
     void CatchUp();
     bool IsSending() const { return !m_outgoing.empty(); }
+    /// Whatever it is sent now, it answers only when it gets the next request.
+    bool StaysBehind() const { return m_stage == Stage::Behind && m_repeat == Repeat::StayingBehind; }
 
     std::vector<SimulatedUnit*> units;
     std::chrono::milliseconds delay{0};
     std::size_t pieceSize = 0;  ///< If not 0, replies go out in pieces of this size, a millisecond apart.
     std::function<void(Block& reply)> corrupt;  ///< A reply that it empties is lost.
-    int unanswered = 0;                         ///< Counts the requests that met a pause or lost their reply.
+    int unanswered = 0;  ///< Counts the requests that met a pause, or were lost or lost their reply.
 
 protected:
     void OnBytes(const QByteArray& bytes);
