@@ -14,20 +14,37 @@ bool IsForeign(QChar character) {
 
 class AsciiValidator final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit AsciiValidator(QLineEdit& field) : QValidator(&field) {
+        const auto remember = [this, &field] {
+            m_unselected = field.text();
+            m_unselected.remove(field.selectionStart(), field.selectedText().size());
+            m_selected = field.hasSelectedText();
+        };
+        connect(&field, &QLineEdit::textChanged, this, remember);
+        connect(&field, &QLineEdit::selectionChanged, this, remember);
+    }
 
-    // Removes instead of refusing, so that a name from a file that has other characters can still be edited.
+    // Removes instead of refusing, so that a name from a file that has other characters can still be edited. But a
+    // paste of which nothing is taken would only erase the selection: refused, the field undoes it whole.
     State validate(QString& text, int& cursor) const override {
+        if (std::ranges::none_of(text, IsForeign)) return Acceptable;
+        const QString taken = QString(text).removeIf(IsForeign);
+        if (m_selected && taken == m_unselected) return Invalid;
         cursor -= std::ranges::count_if(text.left(cursor), IsForeign);
-        text.removeIf(IsForeign);
+        text = taken;
         return Acceptable;
     }
+
+private:
+    /// The text as it was before the change that is being judged, less what was selected then.
+    QString m_unselected;
+    bool m_selected = false;
 };
 
 }  // namespace
 
 CCharEdit::CCharEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new AsciiValidator(this));
+    setValidator(new AsciiValidator(*this));
 }
 
 // Both are stopped here, because by the time the validator sees a character it has replaced the selection.

@@ -25,14 +25,19 @@ private:
             case Qt::Key_Escape: m_window.setFocus(); return true;
             case Qt::Key_Tab:
             case Qt::Key_Backtab: return true;
-            default: return IsNavigationKey(press.key()) && WouldChoose(*watched, press);
+            default: return WouldChoose(*watched, press);
         }
     }
 
-    // Such a key would press the next radio button, or pick another item of a closed list. With Alt it opens the list.
+    // A navigation key would press the next radio button. A closed list would pick another item on it, or on a typed
+    // character that starts one; it takes a value only while open, and Alt+Down, F4 and the space bar open it.
     static bool WouldChoose(const QObject& control, const QKeyEvent& press) {
-        const bool opens = press.key() == Qt::Key_Down && press.modifiers().testFlag(Qt::AltModifier);
-        return qobject_cast<const QAbstractButton*>(&control) || (qobject_cast<const QComboBox*>(&control) && !opens);
+        const int key = press.key();
+        if (qobject_cast<const QAbstractButton*>(&control)) return IsNavigationKey(key);
+        if (!qobject_cast<const QComboBox*>(&control)) return false;
+        const bool opens = key == Qt::Key_Down && press.modifiers().testFlag(Qt::AltModifier);
+        const bool types = !press.text().isEmpty() && key != Qt::Key_Space;
+        return (IsNavigationKey(key) && !opens) || types;
     }
 
     // A press moves the focus before it is delivered. If the field that loses it opens "Out of Range", the press

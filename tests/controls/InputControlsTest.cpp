@@ -264,6 +264,18 @@ TEST_F(Controls, ANameFieldTakesPrintableAsciiOnly) {
     composed.setCommitString("^");
     QApplication::sendEvent(&name, &composed);
     EXPECT_EQ(name.text(), "^");
+
+    // A paste of which nothing is taken leaves the selection as it is. Of the rest, the printable part is taken.
+    Type(name, "Stage");
+    name.setSelection(1, 3);
+    for (const char* refused : {"é", "低\n"}) {
+        QGuiApplication::clipboard()->setText(refused);
+        name.paste();
+        EXPECT_EQ((name.text() + "|" + name.selectedText()).toStdString(), "Stage|tag") << refused;
+    }
+    QGuiApplication::clipboard()->setText("é~");
+    name.paste();
+    EXPECT_EQ(name.text().toStdString(), "S~e");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ bool HasSpin(const QWidget& field) {
     });
 }
 
-/// Everything short of pressing a button, stepping a spin, picking from a list or clicking a fader's track.
+/// Everything short of pressing a button, stepping a spin, picking from a list, typing into a field or clicking a
+/// fader's track.
 void Fidget(QWidget& control) {
     control.setFocus();
     if (const auto* fader = dynamic_cast<CBitmapSlider*>(&control)) {
@@ -44,6 +45,8 @@ void Fidget(QWidget& control) {
         if ((key != Qt::Key_Up && key != Qt::Key_Down) || !HasSpin(control)) QTest::keyClick(&control, key);
     }
     for (const int notches : {1, -2}) TurnWheel(control, notches);
+    // A closed list would pick the next item that starts with a typed character.
+    if (!qobject_cast<QLineEdit*>(&control)) QTest::keyClicks(&control, "hlbp1248");
     QTest::keyClick(&control, Qt::Key_Escape);
 }
 
@@ -73,6 +76,22 @@ TEST_P(StrayInput, ClicksKeysAndTheWheelChangeNothing) {
     EXPECT_TRUE(unit.programs[0] == before);
     Click(equalizer, 2612);
     EXPECT_EQ(TextOf(equalizer, 1254), "4.0") << "the gain that the bypassed band remembered";
+    ExpectAgreement();
+}
+
+TEST_P(StrayInput, AListTakesATypedCharacterOnlyWhileOpen) {
+    Start(GetParam());
+    QWidget& equalizer = Editor(road.outEq, "EQ>>OUT1");
+    auto& type = Find<QComboBox>(equalizer, 1222);
+    type.setFocus();
+    QTest::keyClick(&type, Qt::Key_H);
+    EXPECT_THAT(Writes(), IsEmpty());
+    QTest::keyClick(&type, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(type.view()->isVisible());
+    QTest::keyClick(type.view(), Qt::Key_H);
+    QTest::keyClick(type.view(), Qt::Key_Return);
+    EXPECT_EQ(type.currentText(), "Hi_Shf");
+    EXPECT_THAT(Writes(), ElementsAre(testing::StartsWith("0 2.0.")));
     ExpectAgreement();
 }
 
