@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 
+#include "app/MainFrm.h"
 #include "app/Orva48View.h"
 #include "app/OrvaCaptionView.h"
 #include "app/SmallViews.h"
@@ -53,7 +54,16 @@ CChildFrame::CChildFrame(ViewClass viewClass, const std::shared_ptr<COrva48Doc>&
 
 void CChildFrame::SetCaption(const QString& caption) {
     m_caption = caption;
-    setWindowTitle(LiteralTitle(caption));
+    setWindowTitle(LiteralTitle(GetTitle()));
+}
+
+QString CChildFrame::GetTitle() const {
+    return m_number == 0 ? m_caption : m_caption + ':' + QString::number(m_number);
+}
+
+void CChildFrame::SetNumber(int number) {
+    m_number = number;
+    setWindowTitle(LiteralTitle(GetTitle()));
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
@@ -63,11 +73,13 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_view->OnClose();
+    auto* main = dynamic_cast<CMainFrame*>(window());
     // With this attribute the area forgets the window and activates the next; the deleting is left to us.
     setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow::closeEvent(event);
     setAttribute(Qt::WA_DeleteOnClose, false);
     DeleteWhenIdle(*this);
+    if (main) main->NumberFrames();
 }
 
 }  // namespace sonavel

@@ -22,6 +22,10 @@ public:
     /// What the main frame is called while this window is active.
     const QString& GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption);
+    /// The caption, and the window's number while its document has several: "Sonavel 4080:2".
+    QString GetTitle() const;
+    /// 0 for a document's only window.
+    void SetNumber(int number);
 
     /// The size that Cascade gives the window.
     QSize sizeHint() const override { return parentWidget() ? parentWidget()->size() * 0.8 : size(); }
@@ -34,6 +38,7 @@ private:
     MenuId m_menu;
     CFormView* m_view;
     QString m_caption;
+    int m_number = 0;
 };
 
 /// Qt takes "[*]" in a title for a marker of its own, and a program may be called that.

@@ -43,6 +43,7 @@ CChildFrame& CMainFrame::OpenWindow(ViewClass viewClass, MenuId menu, const std:
     frame->SetCaption(CaptionOf(viewClass, *frame->GetView().GetDocument()));
     m_area->addSubWindow(frame);
     frame->showMaximized();
+    NumberFrames();
     m_area->setActiveSubWindow(frame);
     frame->GetView().setFocus();
     OnFrameActivated();
@@ -77,6 +78,18 @@ CChildFrame* CMainFrame::FrameOf(const CFormView& view) const {
         if (&frame->GetView() == &view) return frame;
     }
     return nullptr;
+}
+
+// As the operator cannot tell a document's windows apart otherwise, they are numbered by age.
+void CMainFrame::NumberFrames() {
+    const std::vector<CChildFrame*> frames = GetFrames();
+    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+        const auto sameDocument = [&](const CChildFrame* other) {
+            return other->GetView().GetDocument() == (*frame)->GetView().GetDocument();
+        };
+        const bool alone = std::ranges::count_if(frames, sameDocument) == 1;
+        (*frame)->SetNumber(alone ? 0 : static_cast<int>(std::count_if(frames.begin(), frame, sameDocument)) + 1);
+    }
 }
 
 void CMainFrame::Activate(const CFormView& view) {

@@ -27,6 +27,8 @@ public:
     void Activate(const CFormView& view);
     /// Names the document's windows, and the main window with them.
     void SetCaption(const COrva48Doc& document, const QString& caption);
+    /// For whenever a window has come or gone.
+    void NumberFrames();
 
     void Receive(const Message& message) override;
 

@@ -116,7 +116,7 @@ void Menus::FillWindowMenu() {
     Append(*m_window, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE});
     m_window->addSeparator();
     for (int number = 1; CChildFrame * child : m_frame.GetFrames()) {
-        QAction* action = m_window->addAction(Numbered(number++, child->GetCaption()));
+        QAction* action = m_window->addAction(Numbered(number++, child->GetTitle()));
         action->setCheckable(true);
         action->setChecked(child == m_frame.GetActiveFrame());
         QObject::connect(action, &QAction::triggered, child, [this, child] { m_frame.Activate(child->GetView()); });

@@ -128,6 +128,32 @@ TEST_F(Shell, AReplacedProgramNoLongerStandsForItsFile) {
     }
 }
 
+TEST_F(Shell, TheWindowsOfOneDocumentAreNumberedByAge) {
+    const auto titles = [&] {
+        std::vector<std::string> shown;
+        for (const CChildFrame* window : frame->GetFrames()) shown.push_back(window->windowTitle().toStdString());
+        return shown;
+    };
+    Open(kTcp4x8);
+    Open(kTcp4x8);
+    frame->SetCaption(*view->GetDocument(), "Sonavel 4080 __My[*]Venue");
+    Command(ID_WINDOW_NEW);
+    Command(ID_WINDOW_NEW);
+    EXPECT_THAT(titles(), ElementsAre("Sonavel", "Sonavel 4080", "Sonavel 4080 __My[*][*]Venue:1",
+                                      "Sonavel 4080 __My[*][*]Venue:2", "Sonavel 4080 __My[*][*]Venue:3"));
+    EXPECT_THAT(MenuItems(2), testing::IsSupersetOf({"&4 Sonavel 4080 __My[*]Venue:2"}));
+    EXPECT_EQ(Title(), "Sonavel 4080 __My[*][*]Venue");
+
+    frame->GetFrames()[2]->close();
+    Settle();
+    EXPECT_THAT(titles(), ElementsAre("Sonavel", "Sonavel 4080", "Sonavel 4080 __My[*][*]Venue:1",
+                                      "Sonavel 4080 __My[*][*]Venue:2"));
+    frame->GetActiveFrame()->close();
+    Settle();
+    EXPECT_THAT(titles(), ElementsAre("Sonavel", "Sonavel 4080", "Sonavel 4080 __My[*][*]Venue"));
+    EXPECT_THAT(MenuItems(2), testing::IsSupersetOf({"&3 Sonavel 4080 __My[*]Venue"}));
+}
+
 TEST_F(Shell, ClosingAWindowRaisesTheOneBeneathAndF6ReachesThemAll) {
     for (int i = 0; i < 3; ++i) Open(kTcp4x8);
     const std::vector<CChildFrame*> windows = frame->GetFrames();
