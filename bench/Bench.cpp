@@ -83,20 +83,22 @@ struct Launches {
     }
 };
 
-/// Returns the empty window's memory.
+/// Returns the memory of the empty window that loads what the program loads.
 double MeasureStart() {
-    Launches empty;
+    const QColor empty = QApplication::palette().color(QPalette::Window);
+    Launches bare;
+    Launches loaded;
     Launches program;
     for (int run = 0; run < 15; ++run) {
-        empty.Add("sonavel-empty-window", QApplication::palette().color(QPalette::Window));
+        bare.Add("sonavel-empty-window", empty);
+        loaded.Add("sonavel-empty-window-loaded", empty);
         program.Add("sonavel", kDarkBackground);
     }
-    const double floor = Median(empty.milliseconds);
-    Report("start to painted start page", Median(program.milliseconds), "ms", floor, 1.5 * floor);
-    Launches loaded;
-    loaded.Add("sonavel-empty-window-loaded", QApplication::palette().color(QPalette::Window));
-    std::printf("  (an empty window takes %.1f MB bare, %.1f MB with our Qt modules and a font)\n", empty.megabytes,
-                loaded.megabytes);
+    // A window that shows no text never loads a font, so only the loaded one is a fair floor.
+    const double floor = Median(loaded.milliseconds);
+    Report("start to painted start page", Median(program.milliseconds), "ms", floor, 1.25 * floor);
+    std::printf("  (an empty window: bare %.1f ms and %.1f MB; with our Qt modules and a font %.1f ms and %.1f MB)\n",
+                Median(bare.milliseconds), bare.megabytes, floor, loaded.megabytes);
     return loaded.megabytes;
 }
 

@@ -1,5 +1,5 @@
-// Qt with an empty main window of Sonavel's size. Bare, it is the floor for start-up time. The floor for memory also
-// loads the Qt modules that Sonavel uses, and shows one menu title, which loads a font.
+// Qt with an empty main window of Sonavel's size. Bare, it shows what Qt alone costs. The floor for start-up time and
+// memory also loads the Qt modules that Sonavel uses, and shows one menu title, which loads a font.
 
 #include <QApplication>
 #include <QMainWindow>
