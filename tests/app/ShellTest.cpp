@@ -128,6 +128,18 @@ TEST_F(Shell, AReplacedProgramNoLongerStandsForItsFile) {
     }
 }
 
+TEST_F(Shell, AProgramRecalledFromTheUnitNoLongerStandsForItsFile) {
+    Start(kTcp4x8);
+    prompts.files = {folder.filePath("venue.dia31")};
+    Command(ID_FILE_SAVE);
+    view->RecallProgram(5);
+    Writes();
+    prompts.patterns.clear();
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(prompts.patterns.size(), 1) << "no name was asked for";
+    ExpectAgreement();
+}
+
 TEST_F(Shell, TheWindowsOfOneDocumentAreNumberedByAge) {
     const auto titles = [&] {
         std::vector<std::string> shown;

@@ -312,6 +312,21 @@ TEST_F(SlowUnit, ATransferCanStartTheMomentThatTheLastOnesBoxCloses) {
     EXPECT_TRUE(unit.programs[5].outputs == unit.programs[7].outputs);
 }
 
+TEST_F(SlowUnit, ALateRepeatOfALastBlockDoesNotEndTheNextRead) {
+    Start(kTcp4x8);
+    view->RecallProgram(7);
+    Writes();
+    // The second answer to the last request of that read, had it been resent.
+    const Request last{0x53, 1, 7, 2, 7, 0, unit.programs[7].outputs[7]};
+    duringTransfer = [&](int tick) {
+        if (tick == 3) tcp.Send(Wrap(last));
+    };
+    view->RecallProgram(8);
+    duringTransfer = {};
+    ExpectAgreement();
+    EXPECT_TRUE(unit.programs[0] == unit.programs[8]);
+}
+
 TEST_F(SlowUnit, ARepeatedLastBlockDoesNotUndoAnEdit) {
     Open(kTcp4x8);
     Line().PauseAfter(kConnectFrames - 1, Repeat::AfterNextRequest);
