@@ -29,8 +29,8 @@ private:
         }
     }
 
-    // A navigation key would press the next radio button. A closed list would pick another item on it, or on a typed
-    // character that starts one; it takes a value only while open, and Alt+Down, F4 and the space bar open it.
+    // A navigation key would press the next radio button. A closed list would pick another item on such a key, or on
+    // a typed character that starts one: it takes a value only while open. Alt+Down, F4 and the space bar open it.
     static bool WouldChoose(const QObject& control, const QKeyEvent& press) {
         const int key = press.key();
         if (qobject_cast<const QAbstractButton*>(&control)) return IsNavigationKey(key);
