@@ -95,15 +95,6 @@ std::string PauseName(const testing::TestParamInfo<OnePause::ParamType>& info) {
 INSTANTIATE_TEST_SUITE_P(, OnePause,
                          testing::Combine(testing::Values(kTcp4x8, kSerial3x6),
                                           testing::Values(Repeat::BeforeNextRequest, Repeat::AfterNextRequest,
-                                                          Repeat::WithNextAnswer, Repeat::StayingBehind)),
-                         PauseName);
-
-/// Writes must also survive losing the frame behind a repeated answer. Where two frames in a row have the same header,
-/// as in a sweep, nothing can tell the repeat from the answer.
-class OnePauseInAWrite : public OnePause {};
-INSTANTIATE_TEST_SUITE_P(, OnePauseInAWrite,
-                         testing::Combine(testing::Values(kTcp4x8, kSerial3x6),
-                                          testing::Values(Repeat::BeforeNextRequest, Repeat::AfterNextRequest,
                                                           Repeat::WithNextAnswer, Repeat::StayingBehind,
                                                           Repeat::LosingNextRequest)),
                          PauseName);
@@ -127,7 +118,7 @@ TEST_P(OnePause, InARecall) {
         Every(12), [&] { view->RecallProgram(++slot); }, [&] { EXPECT_TRUE(unit.programs[0] == unit.programs[slot]); });
 }
 
-TEST_P(OnePauseInAWrite, InAStore) {
+TEST_P(OnePause, InAStore) {
     int slot = 0;
     PauseAt(
         Every(13), [&] { view->StoreProgram(++slot); },
@@ -171,7 +162,7 @@ TEST_P(OnePause, InABackup) {
         });
 }
 
-TEST_P(OnePauseInAWrite, InARestore) {
+TEST_P(OnePause, InARestore) {
     Backup();
     const auto tuned = unit.programs;
     PauseAt(
