@@ -88,7 +88,8 @@ void CMainFrame::NumberFrames() {
             return other->GetView().GetDocument() == (*frame)->GetView().GetDocument();
         };
         const bool alone = std::ranges::count_if(frames, sameDocument) == 1;
-        (*frame)->SetNumber(alone ? 0 : static_cast<int>(std::count_if(frames.begin(), frame, sameDocument)) + 1);
+        (*frame)->SetNumber(alone ? 0
+                                  : static_cast<int>(std::ranges::count_if(frames.begin(), frame, sameDocument)) + 1);
     }
 }
 

@@ -157,8 +157,11 @@ void COrva48View::OnReleasePort() {
     m_doc.m_linkItem.SetHoldsPort(false);
     StopPump();
     if (m_ComData.GetQueueCount() == 0) return;
-    m_ComData.GetHead().SetUnsent(true);
-    m_ComData.GetHead().SetTicks(0);
+    CSendData& head = m_ComData.GetHead();
+    // The unit may have heard the copy that went out already, and answer that one late.
+    if (!head.GetUnsent()) m_ComData.MarkHeadResent();
+    head.SetUnsent(true);
+    head.SetTicks(0);
 }
 
 void COrva48View::TakePortBack() {

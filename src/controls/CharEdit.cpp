@@ -15,10 +15,11 @@ bool IsForeign(QChar character) {
 class AsciiValidator final : public QValidator {
 public:
     explicit AsciiValidator(QLineEdit& field) : QValidator(&field) {
+        // Only the operator's selection counts. The program may select and set a name that the field then cleans.
         const auto remember = [this, &field] {
             m_unselected = field.text();
             m_unselected.remove(field.selectionStart(), field.selectedText().size());
-            m_selected = field.hasSelectedText();
+            m_selected = field.hasSelectedText() && field.hasFocus();
         };
         connect(&field, &QLineEdit::textChanged, this, remember);
         connect(&field, &QLineEdit::selectionChanged, this, remember);

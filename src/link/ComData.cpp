@@ -104,7 +104,6 @@ int CComData::Enqueue(CSendData item) {
 void CComData::MarkHeadSent() {
     CSendData& head = GetHead();
     head.SetUnsent(false);
-    head.SetResends(0);
     if (head.GetIdCheck()) m_idCheckDue = true;
     if (head.GetLastOfRead()) m_read.NoteLastRequest();
     const auto request = DecodeFrame(head.GetBytes());

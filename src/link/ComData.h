@@ -51,6 +51,7 @@ public:
     CSendData& GetHead() { return m_queue.at(0); }
     /// For whoever has written the head for the first time.
     void MarkHeadSent();
+    /// For each further copy, which the unit may answer too.
     void MarkHeadResent();
     /// Returns how many items are left.
     int DropHead();

@@ -303,6 +303,18 @@ TEST_F(SlowUnit, ATransferCanStartTheMomentThatTheLastOnesBoxCloses) {
     EXPECT_TRUE(unit.programs[5].outputs == unit.programs[7].outputs);
 }
 
+TEST_F(SlowUnit, AWriteSentAgainAfterAPortHandBackMayBeAnsweredTwice) {
+    Start(kSerial4x8);
+    Line().PauseAfter(0, Repeat::LosingNextRequest);
+    Click(*view, road.inMute);
+    Click(*view, road.inMute + 1);
+    Tick();
+    // Another window takes the port for a moment, and the unit answers this window's write only afterwards.
+    view->Receive({WM_RELEASE_PORT});
+    view->OnActivateView();
+    ExpectAgreement();
+}
+
 TEST_F(SlowUnit, ALateRepeatOfALastBlockDoesNotEndTheNextRead) {
     Start(kTcp4x8);
     view->RecallProgram(7);

@@ -276,6 +276,12 @@ TEST_F(Controls, ANameFieldTakesPrintableAsciiOnly) {
     QGuiApplication::clipboard()->setText("é~");
     name.paste();
     EXPECT_EQ(name.text().toStdString(), "S~e");
+
+    // A name that the program sets is cleaned all the same.
+    name.clearFocus();
+    name.selectAll();
+    name.setText("é");
+    EXPECT_EQ(name.text().toStdString(), "");
 }
 
 }  // namespace
