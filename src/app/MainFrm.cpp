@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <map>
 
 #include "app/AboutDlg.h"
 #include "app/DeviceDoc.h"
@@ -83,13 +84,12 @@ CChildFrame* CMainFrame::FrameOf(const CFormView& view) const {
 // As the operator cannot tell a document's windows apart otherwise, they are numbered by age.
 void CMainFrame::NumberFrames() {
     const std::vector<CChildFrame*> frames = GetFrames();
-    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
-        const auto sameDocument = [&](const CChildFrame* other) {
-            return other->GetView().GetDocument() == (*frame)->GetView().GetDocument();
-        };
-        const bool alone = std::ranges::count_if(frames, sameDocument) == 1;
-        (*frame)->SetNumber(alone ? 0
-                                  : static_cast<int>(std::ranges::count_if(frames.begin(), frame, sameDocument)) + 1);
+    std::map<const COrva48Doc*, int> windows;
+    for (const CChildFrame* frame : frames) ++windows[frame->GetView().GetDocument().get()];
+    std::map<const COrva48Doc*, int> numbered;
+    for (CChildFrame* frame : frames) {
+        const COrva48Doc* document = frame->GetView().GetDocument().get();
+        frame->SetNumber(windows[document] > 1 ? ++numbered[document] : 0);
     }
 }
 
